@@ -9,7 +9,9 @@
 // The colour steps are pinned to IEEE single precision with every intermediate rounded: on x87
 // (32-bit targets without -mfpmath=sse) a 14-character slice from 0 to 31 would round its seventh
 // red to 16 instead of 15.
+#ifndef HUE_X87_CONTROL  // only the tests' x87 control build, which must get that red wrong
 static_assert(FLT_EVAL_METHOD == 0, "build with SSE arithmetic (-msse2 -mfpmath=sse)");
+#endif
 
 namespace hue {
 namespace {
