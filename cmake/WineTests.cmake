@@ -1,13 +1,13 @@
 # Tests of Windows programs, run under Wine through cmake/wine-run.
 #
 # 64-bit programs run on any x86-64 Linux kernel. 32-bit ones need a kernel that executes i386
-# programs: where it cannot (wine-run --can-run-i386 finds out by trying, once per configure), every
+# programs: where it cannot (wine-run --can-run-win32 finds out by trying, once per configure), every
 # Wine test of the build is still registered, but as a stand-in that says why in one line and
 # exits with 77, which CTest reports as skipped.
 set(HUE_WINE_RUN ${PROJECT_SOURCE_DIR}/cmake/wine-run)
 set(HUE_WINE_SKIP_REASON "")
 if(CMAKE_SYSTEM_PROCESSOR MATCHES "^(i.86|x86)$")
-  execute_process(COMMAND ${HUE_WINE_RUN} --can-run-i386
+  execute_process(COMMAND ${HUE_WINE_RUN} --can-run-win32
                   RESULT_VARIABLE can_run OUTPUT_VARIABLE reason OUTPUT_STRIP_TRAILING_WHITESPACE)
   if(NOT can_run EQUAL 0)
     set(HUE_WINE_SKIP_REASON "${reason}")

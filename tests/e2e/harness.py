@@ -37,13 +37,15 @@ def xdotool(*arguments):
 
 
 def wait_until(condition, timeout=15.0, interval=0.05, what='condition'):
+    """Polls until the condition gives a true value, and returns it. `what` names the awaited state
+    in the failure; a callable is asked only then, so it can tell what was seen instead."""
     deadline = time.monotonic() + timeout
     while True:
         value = condition()
         if value:
             return value
         if time.monotonic() > deadline:
-            raise AssertionError('timed out waiting for ' + what)
+            raise AssertionError('timed out waiting for ' + (what() if callable(what) else what))
         time.sleep(interval)
 
 
@@ -63,6 +65,10 @@ def probe_state():
         key, _, value = line.partition(' ')
         state[key] = value
     return state
+
+
+def text_of(control):
+    return wine('ui-probe.exe', 'text', control).rstrip('\n')
 
 
 def tool_visible():
@@ -125,7 +131,10 @@ class Session:
             wait_until(lambda: subprocess.run(['xdotool', 'search', '--onlyvisible', '--name', '^Chat room'],
                                               env=environment(), capture_output=True).returncode == 0,
                        timeout=30, what='the chat room')
-            time.sleep(0.3)
+            no_room = '--rooms' in chat_room and chat_room[chat_room.index('--rooms') + 1] == '0'
+            if not no_room and '--no-input-box' not in chat_room:
+                wait_until(lambda: wine('ui-probe.exe', 'chat-input').strip(), timeout=30,
+                           what="the chat room's input box")
         if start_tool:
             self.start_tool()
 
@@ -134,8 +143,9 @@ class Session:
         self.tool = wine('hue-weaver.exe', background=True)
         wait_until(tool_visible, timeout=30, what='the tool window')
         self.shown = time.monotonic()
-        time.sleep(0.3)
-        self.box = tuple(int(v) for v in probe_state()['box'].split())
+        state = wait_until(lambda: (s := probe_state()).get('visible') == '1' and s, timeout=30,
+                           what='the tool window to be shown')
+        self.box = tuple(int(v) for v in state['box'].split())
 
     def __enter__(self):
         return self
@@ -173,20 +183,38 @@ class Session:
         x = (left + right) // 2 if dx is None else (left + dx if dx >= 0 else right + dx)
         y = (top + bottom) // 2 if dy is None else (top + dy if dy >= 0 else bottom + dy)
         xdotool('mousemove', x, y, 'click', button)
-        time.sleep(0.25)
 
     def drag(self, x, y, dx, dy, button=1):
         xdotool('mousemove', x, y, 'mousedown', button, 'sleep', 0.2, 'mousemove', x + dx // 2, y + dy // 2,
                 'sleep', 0.2, 'mousemove', x + dx, y + dy, 'sleep', 0.2, 'mouseup', button)
-        time.sleep(0.4)
 
     def type(self, text):
         xdotool('type', '--delay', 15, text)
-        time.sleep(0.2)
 
     def key(self, *keys):
         xdotool('key', '--delay', 60, *keys)
-        time.sleep(0.25)
+
+    # The tool handles a person's input in order, but some states must be awaited before the next
+    # step: the keys go to whichever window has the X input focus, which Wine moves only once it has
+    # handled the click.
+    def wait_for_state(self, key, value, timeout=15):
+        return wait_until(lambda: probe_state().get(key) == value, timeout=timeout,
+                          what=lambda: '%s to be %s (it is %s)' % (key, value, probe_state().get(key)))
+
+    def wait_for_text(self, control, text, timeout=15):
+        return wait_until(lambda: text_of(control) == text, timeout=timeout,
+                          what='%s to read %r' % (control, text[:40]))
+
+    def type_into(self, control, text):
+        """Clicks a text box, waits for the focus, types the text and waits for the box to show it."""
+        self.click(control)
+        self.wait_for_state('focus', control)
+        self.type(text)
+        self.wait_for_text(control, text)
+
+    def choose(self, option):
+        self.click(option)
+        self.wait_for_state('checked', option)
 
     def refresh_box(self):
         self.box = tuple(int(v) for v in probe_state()['box'].split())
@@ -199,7 +227,7 @@ class Session:
         """Types a line into the chat room's input box and presses Enter, as its user would."""
         left, top, right, bottom = (int(v) for v in wine('ui-probe.exe', 'chat-input').split())
         xdotool('mousemove', (left + right) // 2, (top + bottom) // 2, 'click', 1)
-        time.sleep(0.3)
+        self.wait_for_state('foreground', 'AOL Frame25')
         self.type(text)
         self.key('Return')
 
@@ -212,9 +240,13 @@ class Session:
         server.stdin.write(text.encode('utf-8'))
         server.stdin.close()
         self.helpers.append(server)
-        time.sleep(0.3)
+        wait_until(lambda: subprocess.run(['xclip', '-o', '-selection', 'clipboard'], env=environment(),
+                                          capture_output=True, timeout=30).stdout == text.encode('utf-8'),
+                   timeout=30, what='the clipboard to hold the text')
         self.click(control)
+        self.wait_for_state('focus', control)
         self.key('ctrl+v')
+        self.wait_for_text(control, text, timeout=60)
 
     def tool_ended(self):
         return self.tool.poll() is not None

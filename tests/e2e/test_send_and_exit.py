@@ -60,9 +60,8 @@ class Sending(unittest.TestCase):
         return self.session.wait_for_lines(before + expect)[before:]
 
     def test_bold_hello_world_with_send_chat_and_wavy(self):
-        self.session.click('Text1')
-        self.session.type('Hello world')
-        self.session.click('Option1')
+        self.session.type_into('Text1', 'Hello world')
+        self.session.choose('Option1')
         self.assertEqual(self.press('SSCommand1', 1), [
             b'<b><Font Color=#0055AA>H<Font Color=#00AA55>e<Font Color=#00FF00>l<Font Color=#00AA55>l'
             b'<Font Color=#0055AA>o<Font Color=#0000FF> <Font Color=#0055AA>w<Font Color=#00AA55>o'
@@ -75,9 +74,9 @@ class Sending(unittest.TestCase):
         self.assertEqual(self.press('SSCommand2', 1), [wavy], 'the wave starts afresh on every press')
 
     def test_empty_line_with_underline_sends_the_tag_alone(self):
-        self.session.click('Option5')
+        self.session.choose('Option5')
         self.assertEqual(self.press('SSCommand1', 1), [b'<u>'])
-        self.session.click('Option4')
+        self.session.choose('Option4')
         self.assertEqual(self.press('SSCommand1', 1), [b''])
 
     def test_the_sliders_set_the_colours_of_the_next_send(self):
@@ -87,8 +86,7 @@ class Sending(unittest.TestCase):
         self.session.click('blue5', dx=2)  # group 5's blue goes to 254
         for _ in range(2):
             self.session.click('red2', dx=2)  # group 2's green goes to 253
-        self.session.click('Text1')
-        self.session.type('Shades of blue')
+        self.session.type_into('Text1', 'Shades of blue')
         colours = [(3, 0, 255), (0, 253, 0), BLUE, GREEN, (0, 0, 254)]
         self.assertEqual(self.press('SSCommand1', 1), [fade(colours, 'Shades of blue').encode()])
 
@@ -127,7 +125,7 @@ class Exiting(unittest.TestCase):
             session.wait_for_lines(3)
             wine('ui-probe.exe', 'close')
             wait_until(session.tool_ended, timeout=10, what='the tool to end')
-            time.sleep(0.5)
+            # Every line the tool sent was handled before its send returned, so all are in by now.
             self.assertEqual(len(session.lines()), 3)
 
     def test_a_hung_chat_room_does_not_stop_the_tool_from_exiting(self):

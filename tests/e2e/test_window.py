@@ -21,19 +21,17 @@ class FirstShow(unittest.TestCase):
         cls.session.__exit__()
 
     def test_focus_starts_on_red1_and_tab_follows_the_table(self):
-        self.assertEqual(probe_state()['focus'], 'red1')
-        # A press on the bare surface gives the window the keyboard without moving the focus.
+        self.session.wait_for_state('focus', 'red1')
+        # A press on the bare surface gives the window the keyboard without moving the focus: the
+        # first Tab after it must still go on from red1.
         left, _, _, bottom = self.session.box
         self.session.drag(left + 3, bottom - 4, 0, 0)
-        self.assertEqual(probe_state()['focus'], 'red1')
-        expected = ['green1', 'blue1', 'green2', 'red2', 'blue2', 'green3', 'red3', 'blue3', 'Text1', 'SSCommand1']
-        seen = []
-        for _ in expected:
+        for expected in ['green1', 'blue1', 'green2', 'red2', 'blue2', 'green3', 'red3', 'blue3', 'Text1',
+                         'SSCommand1']:
             self.session.key('Tab')
-            seen.append(probe_state()['focus'])
-        self.assertEqual(seen, expected)
+            self.session.wait_for_state('focus', expected)
         self.session.key('shift+Tab')
-        self.assertEqual(probe_state()['focus'], 'Text1')
+        self.session.wait_for_state('focus', 'Text1')
 
     def test_window_is_borderless_309_by_159_and_centred(self):
         left, top, right, bottom = self.session.box
@@ -76,8 +74,19 @@ class Sliders(unittest.TestCase):
         self.session.__exit__()
 
     def assertSwatches(self, expected):
-        shot = Screenshot()
-        self.assertEqual([self.session.swatch(shot, n) for n in range(1, 6)], expected)
+        """Waits for the swatches to show the expected colours, and fails with what they last showed."""
+        seen = []
+
+        def shown():
+            shot = Screenshot()
+            seen[:] = [self.session.swatch(shot, n) for n in range(1, 6)]
+            return seen == expected
+
+        try:
+            wait_until(shown, timeout=15, interval=0.1, what='the swatches')
+        except AssertionError:
+            pass
+        self.assertEqual(seen, expected)
 
     def test_arrow_and_track_clicks_move_by_one_and_colour_only_their_own_swatch(self):
         self.session.click('red1', dx=-3)  # the right arrow
@@ -108,25 +117,40 @@ class Chrome(unittest.TestCase):
     def tearDown(self):
         self.session.__exit__()
 
-    def moved_by(self, x, y, dx, dy, button=1):
+    def assertMoves(self, gestures, expected, message):
+        """Makes the drags (x, y, dx, dy, button) in turn and waits for the window to have moved by
+        `expected` in all; fails with how far it last had moved."""
         before = self.session.refresh_box()
-        self.session.drag(x, y, dx, dy, button)
-        after = self.session.refresh_box()
-        return (after[0] - before[0], after[1] - before[1])
+        for x, y, dx, dy, button in gestures:
+            self.session.drag(x, y, dx, dy, button)
+        moved = []
+
+        def arrived():
+            after = self.session.refresh_box()
+            moved[:] = [after[0] - before[0], after[1] - before[1]]
+            return tuple(moved) == expected
+
+        try:
+            wait_until(arrived, timeout=15, interval=0.1, what=message)
+        except AssertionError:
+            pass
+        self.assertEqual(tuple(moved), expected, message)
 
     def test_title_and_bare_surface_drag_the_window_with_any_button(self):
         left, top, _, _ = self.session.box
-        self.assertEqual(self.moved_by(left + 70, top + 6, 40, 30), (40, 30), 'the title')
+        self.assertMoves([(left + 70, top + 6, 40, 30, 1)], (40, 30), 'the title')
         left, top, _, _ = self.session.box
-        self.assertEqual(self.moved_by(left + 70, top + 6, -20, 10, button=3), (-20, 10), 'right button')
+        self.assertMoves([(left + 70, top + 6, -20, 10, 3)], (-20, 10), 'right button')
         left, top, _, bottom = self.session.box
-        self.assertEqual(self.moved_by(left + 3, bottom - 4, 25, -15), (25, -15), 'the bare surface')
+        self.assertMoves([(left + 3, bottom - 4, 25, -15, 1)], (25, -15), 'the bare surface')
 
     def test_swatches_and_sliders_do_not_drag_the_window(self):
-        x, y = self.session.centre('color2')
-        self.assertEqual(self.moved_by(x, y, 30, 20), (0, 0))
-        x, y = self.session.centre('blue4')
-        self.assertEqual(self.moved_by(x, y, 30, 20), (0, 0))
+        # Each drag is followed by one on the title: once the window has moved by that one alone,
+        # the first has been handled, and it moved nothing.
+        for control in ('color2', 'blue4'):
+            x, y = self.session.centre(control)
+            left, top, _, _ = self.session.box
+            self.assertMoves([(x, y, 30, 20, 1), (left + 70, top + 6, 10, 5, 1)], (10, 5), control)
 
     def test_minimise_and_restore_keep_gradient_and_topmost(self):
         for control in ('SSCommand8', 'Label2'):

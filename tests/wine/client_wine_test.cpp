@@ -39,6 +39,20 @@ std::string Conversation(HWND room) {
     return text;
 }
 
+// The room draws a posted line only after it has answered the Enter, so a test waits for the
+// conversation to show it, up to a deadline.
+::testing::AssertionResult ConversationShows(HWND room, const std::string& text) {
+    const auto deadline = Clock::now() + std::chrono::seconds(20);
+    std::string conversation;
+    do {
+        conversation = Conversation(room);
+        if (conversation.find(text) != std::string::npos) return ::testing::AssertionSuccess();
+        Sleep(20);
+    } while (Clock::now() < deadline);
+    return ::testing::AssertionFailure()
+           << "the conversation never showed \"" << text << "\"; it reads \"" << conversation << "\"";
+}
+
 #define START_CHAT_ROOM(name, ...)       \
     ChatRoomProcess name({__VA_ARGS__}); \
     ASSERT_TRUE(name.started()) << "chat-room.exe did not start"
@@ -47,8 +61,7 @@ TEST(ChatRoomOverUser32, LineArrivesWholeAndExactly) {
     START_CHAT_ROOM(room);
     SendChatLine(windows, "<b><Font Color=#0055AA>H<Font Color=#00AA55>i");
     EXPECT_EQ(room.Transcript(), "<b><Font Color=#0055AA>H<Font Color=#00AA55>i\n");
-    EXPECT_NE(Conversation(reinterpret_cast<HWND>(FindChatRoom(windows))).find("VelmorFan:"),
-              std::string::npos);
+    EXPECT_TRUE(ConversationShows(reinterpret_cast<HWND>(FindChatRoom(windows)), "VelmorFan:"));
 }
 
 TEST(ChatRoomOverUser32, FadedLineOf32767CharactersArrivesWhole) {
@@ -82,15 +95,16 @@ TEST(ChatRoomOverUser32, TopmostOfTwoRoomsGetsTheLine) {
     SendChatLine(windows, "to the lobby");
     EXPECT_EQ(room.Transcript(), "to the lobby\n");
     const HWND mdi = FindWindowExA(FindWindowA("AOL Frame25", nullptr), nullptr, "MDIClient", nullptr);
+    HWND lobby = nullptr, otherRoom = nullptr;
     for (HWND child = FindWindowExA(mdi, nullptr, "AOL Child", nullptr); child;
          child = FindWindowExA(mdi, child, "AOL Child", nullptr)) {
-        const std::string conversation = Conversation(child);
-        if (Caption(child) == "Town Square - Room 2") {
-            EXPECT_EQ(conversation, "");
-        } else if (Caption(child) == "Town Square - Lobby") {
-            EXPECT_NE(conversation.find("to the lobby"), std::string::npos);
-        }
+        if (Caption(child) == "Town Square - Lobby") lobby = child;
+        if (Caption(child) == "Town Square - Room 2") otherRoom = child;
     }
+    ASSERT_TRUE(lobby && otherRoom);
+    // Once the lobby shows the line, the other room has had its chance to show it too.
+    EXPECT_TRUE(ConversationShows(lobby, "to the lobby"));
+    EXPECT_EQ(Conversation(otherRoom), "");
 }
 
 TEST(ChatRoomOverUser32, DecoyAboveTheRoomIsPassedOver) {
