@@ -8,6 +8,7 @@
 #include "win32/common/ansi_text.h"
 #include "win32/hue-weaver/button3d.h"
 #include "win32/hue-weaver/colorref.h"
+#include "win32/hue-weaver/dpi.h"
 #include "win32/hue-weaver/fonts.h"
 #include "win32/hue-weaver/resource.h"
 
@@ -101,8 +102,7 @@ bool Form1::Create() {
                               WS_POPUP | WS_CLIPCHILDREN | WS_SYSMENU | WS_MINIMIZEBOX, 0, 0, 0, 0, nullptr,
                               nullptr, instance_, this);
     if (!window_) return false;
-    dpi_ = static_cast<int>(GetDpiForWindow(window_));
-    if (dpi_ <= 0) dpi_ = 96;
+    dpi_ = WindowDpi(window_);
     const ui::PixelRect start =
         ui::TwipsRectToPixels(ui::kForm1.left, ui::kForm1.top, ui::kForm1.width, ui::kForm1.height, dpi_);
     SetWindowPos(window_, nullptr, start.left, start.top, start.Width(), start.Height(),
