@@ -5,6 +5,7 @@
 #include <deque>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,7 @@ class FakeForm : public ui::Form {
     std::map<ui::ControlId, int> sliders;
     std::map<ui::ControlId, ColourValue> backColours;
     std::map<ui::ControlId, Text> texts;
+    std::optional<ui::ControlId> selectedOption;
     std::vector<std::string> calls;  // chrome, drawing and announcement steps, in order
     struct Box {
         float x1, y1, x2, y2;
@@ -43,6 +45,12 @@ class FakeForm : public ui::Form {
         room = client.AddChatRoom(mdi);
     }
 
+    // The user picks an option: the window selects it, then reports the click.
+    void ChooseOption(ui::ControlId option) {
+        selectedOption = option;
+        ui::OnClick(*this, option);
+    }
+
     // Lines posted to the chat room, as ANSI bytes.
     std::vector<std::string> Posted() {
         std::vector<std::string> lines;
@@ -62,6 +70,7 @@ class FakeForm : public ui::Form {
     void SetBackColour(ui::ControlId swatch, ColourValue colour) override { backColours[swatch] = colour; }
     Text GetText(ui::ControlId box) override { return texts[box]; }
     void SetText(ui::ControlId box, TextView text) override { texts[box] = Text(text); }
+    bool IsOptionSelected(ui::ControlId option) override { return selectedOption == option; }
 
     void ReleaseCapture() override { calls.push_back("ReleaseCapture"); }
     void SendSysCommand(std::uintptr_t wParam) override {

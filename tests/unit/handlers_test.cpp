@@ -39,8 +39,24 @@ TEST(StyleOptions, EachOptionPutsItsTagIntoText2) {
     const std::pair<ControlId, Text> cases[] = {{Option1, U"<b>"}, {Option2, U"<i>"}, {Option3, U"<s>"},
                                                 {Option5, U"<u>"}, {Option4, U""},    {Option4, U""}};
     for (const auto& [option, tag] : cases) {
-        OnClick(form, option);
+        form.ChooseOption(option);
         EXPECT_EQ(form.texts[Text2], tag);
+    }
+}
+
+// On Windows a radio button reports BN_CLICKED when it merely gets the focus, selected or not; only
+// an option that is the selected one may set the style.
+TEST(StyleOptions, ClickReportedByAnOptionThatIsNotSelectedChangesNothing) {
+    for (const std::optional<ControlId> selected : {std::optional<ControlId>{}, std::optional{Option1}}) {
+        SCOPED_TRACE(selected ? "Bold selected" : "none selected");
+        FakeForm form;
+        form.texts[Text1] = U"a";
+        if (selected) form.ChooseOption(*selected);
+        const Text before = form.texts[Text2];
+        for (ControlId other : {Option2, Option3, Option4, Option5}) OnClick(form, other);
+        EXPECT_EQ(form.texts[Text2], before);
+        OnClick(form, SSCommand1);
+        EXPECT_EQ(form.Posted().back(), (selected ? "<b>" : "") + std::string("<Font Color=#000000>a"));
     }
 }
 
