@@ -267,12 +267,22 @@ LRESULT Form1::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_LBUTTONDOWN:
         case WM_RBUTTONDOWN:
         case WM_MBUTTONDOWN:
-        case WM_XBUTTONDOWN:
-        case WM_LBUTTONDBLCLK:
+        case WM_LBUTTONDBLCLK:  // with CS_DBLCLKS the second press of a double-click comes as these
+        case WM_RBUTTONDBLCLK:
+        case WM_MBUTTONDBLCLK:
             OnMouseDown(message, lParam);
             return 0;
+        case WM_XBUTTONDOWN:
+        case WM_XBUTTONDBLCLK:
+            OnMouseDown(message, lParam);
+            return TRUE;  // unlike the other buttons' messages, a handled X button message answers TRUE
         case WM_LBUTTONUP:
             OnMouseUp(lParam);
+            return 0;
+        case WM_CAPTURECHANGED:
+            // The press on a label is void once the mouse is taken away (a dialog, Alt+Tab...),
+            // even if the button then goes up over the label.
+            pressedLabel_.reset();
             return 0;
         case WM_ACTIVATE:
             // Give the focus back to the control that had it when the window was left.
@@ -342,8 +352,8 @@ void Form1::OnMouseDown(UINT message, LPARAM lParam) {
     const int y = static_cast<short>(HIWORD(lParam));
     const auto hit = ui::WindowlessControlAt(x, y, dpi_);
     if (message == WM_LBUTTONDOWN && hit && (*hit == ControlId::Label2 || *hit == ControlId::Label3)) {
-        pressedLabel_ = hit;  // a click is a press and a release on the same label
         SetCapture(window_);
+        pressedLabel_ = hit;  // a click is a press and a release on the same label
         return;
     }
     if (message == WM_LBUTTONDOWN || message == WM_LBUTTONDBLCLK) {
