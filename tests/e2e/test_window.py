@@ -2,7 +2,7 @@
 minimising and the keyboard focus."""
 import unittest
 
-from harness import ARTEFACTS, Screenshot, Session, layout, probe_state, wait_until
+from harness import ARTEFACTS, Screenshot, Session, layout, probe_state, wait_until, wine
 
 BLUE, GREEN = (0, 0, 255), (0, 255, 0)
 
@@ -34,6 +34,28 @@ class FirstShow(unittest.TestCase):
         self.assertEqual(seen, expected)
         self.session.key('shift+Tab')
         self.assertEqual(probe_state()['focus'], 'Text1')
+
+    def test_every_control_window_stands_where_the_design_puts_it(self):
+        # Left, top, width, height in twips, written out from the window's design; 15 twips a pixel.
+        design = {
+            'Option5': (2520, 1200, 975, 255), 'Option4': (3600, 1200, 735, 195),
+            'Option3': (3840, 960, 735, 195), 'Option2': (3120, 960, 735, 195), 'Option1': (2400, 960, 615, 195),
+            'Text2': (120, 120, 2175, 285), 'Text1': (2400, 1440, 2175, 315),
+            'red1': (120, 480, 1095, 135), 'green1': (120, 600, 1095, 135), 'blue1': (120, 720, 1095, 135),
+            'red2': (120, 960, 1095, 135), 'green2': (120, 1080, 1095, 135), 'blue2': (120, 1200, 1095, 135),
+            'red3': (120, 1440, 1095, 135), 'green3': (120, 1560, 1095, 135), 'blue3': (120, 1680, 1095, 135),
+            'red4': (120, 1920, 1095, 135), 'green4': (120, 2040, 1095, 135), 'blue4': (120, 2160, 1095, 135),
+            'red5': (2400, 480, 1095, 135), 'green5': (2400, 600, 1095, 135), 'blue5': (2400, 720, 1095, 135),
+            'SSCommand1': (3480, 1800, 1095, 255), 'SSCommand2': (2400, 1800, 1095, 255),
+            'SSCommand7': (2400, 2040, 1095, 255), 'SSCommand8': (3480, 2040, 1095, 255),
+        }
+        expected = {name: (left // 15, top // 15, (left + width) // 15, (top + height) // 15)
+                    for name, (left, top, width, height) in design.items()}
+        boxes = {}
+        for line in wine('ui-probe.exe', 'boxes').splitlines():
+            name, *box = line.split()
+            boxes[name] = tuple(int(v) for v in box)
+        self.assertEqual(boxes, expected)
 
     def test_window_is_borderless_309_by_159_and_centred(self):
         left, top, right, bottom = self.session.box

@@ -1,15 +1,26 @@
 // ui-probe.exe: what the end-to-end tests cannot see from X. Run under Wine beside the tool.
 //   ui-probe layout        every control's name and pixel box at 96 dpi, from the control table
-//   ui-probe state         the tool window's box, whether it is minimised and topmost, and the
-//                          control that has the keyboard focus
+//   ui-probe state         the tool window's box, whether it is minimised and topmost, the
+//                          control that has the keyboard focus, the selected option and Text2
+//   ui-probe boxes         every child window's name and box in the tool window's client area, as
+//                          the window made them
+//   ui-probe notify NAME   sends the tool window the BN_CLICKED that Windows sends for a radio button
+//                          that gets the focus, for the named option, selected or not
+//   ui-probe cancel-mode   sends the tool window WM_CANCELMODE, as the system does when something
+//                          takes the mouse away; the window loses its mouse capture
+//   ui-probe repeat-enter NAME  posts the named button an auto-repeated Enter (lParam bit 30 set)
+//   ui-probe xbutton NAME  sends the tool window the first X button's press at the named control's
+//                          centre and prints what the window answered
 //   ui-probe restore       restores the minimised window, as the task bar would
 //   ui-probe close         closes it through the window system, as the task bar's Close would
 //   ui-probe chat-input    the screen box of the chat room's input box
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "client/client_windows.h"
 #include "ui/layout.h"
+#include "win32/common/ansi_text.h"
 #include "win32/common/user32_window_system.h"
 #include "win32/common/windows_api.h"
 
@@ -17,14 +28,55 @@ namespace {
 
 HWND ToolWindow() { return FindWindowW(L"HueWeaverForm1", nullptr); }
 
+constexpr int kFirstControlId = 100;
+
+const char* NameOf(HWND control) {
+    const int id = GetDlgCtrlID(control) - kFirstControlId;
+    if (id < 0 || id >= static_cast<int>(hue::ui::kControlCount)) return "other";
+    return hue::ui::kControls[static_cast<std::size_t>(id)].name.data();
+}
+
+const hue::ui::ControlSpec* Named(const char* name) {
+    for (const hue::ui::ControlSpec& row : hue::ui::kControls) {
+        if (row.name == name) return &row;
+    }
+    return nullptr;
+}
+
+HWND ControlWindow(HWND window, const hue::ui::ControlSpec& row) {
+    return GetDlgItem(window, kFirstControlId + static_cast<int>(row.id));
+}
+
+std::string WindowText(HWND control) {
+    // WM_GETTEXT crosses the process boundary; GetWindowText would not ask the edit control.
+    wchar_t text[1024] = {};
+    SendMessageW(control, WM_GETTEXT, 1024, reinterpret_cast<LPARAM>(text));
+    return hue::win32::WideToUtf8(text);
+}
+
+BOOL CALLBACK PrintBox(HWND control, LPARAM window) {
+    RECT box;
+    GetWindowRect(control, &box);
+    MapWindowPoints(nullptr, reinterpret_cast<HWND>(window), reinterpret_cast<POINT*>(&box), 2);
+    std::printf("%s %ld %ld %ld %ld\n", NameOf(control), box.left, box.top, box.right, box.bottom);
+    return TRUE;
+}
+
 const char* FocusedControl(HWND window) {
     GUITHREADINFO info{};
     info.cbSize = sizeof info;
     if (!GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &info) || !info.hwndFocus) return "none";
     if (info.hwndFocus == window) return "Form1";
-    const int id = GetDlgCtrlID(info.hwndFocus) - 100;
-    if (id < 0 || id >= static_cast<int>(hue::ui::kControlCount)) return "other";
-    return hue::ui::kControls[static_cast<std::size_t>(id)].name.data();
+    return NameOf(info.hwndFocus);
+}
+
+const char* SelectedOption(HWND window) {
+    for (const hue::ui::ControlSpec& row : hue::ui::kControls) {
+        if (row.kind == hue::ui::ControlKind::Option &&
+            SendMessageW(ControlWindow(window, row), BM_GETCHECK, 0, 0) == BST_CHECKED)
+            return row.name.data();
+    }
+    return "none";
 }
 
 }  // namespace
@@ -58,9 +110,38 @@ int main(int argc, char** argv) {
         RECT box;
         GetWindowRect(window, &box);
         const bool topmost = (GetWindowLongW(window, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0;
-        std::printf("box %ld %ld %ld %ld\niconic %d\ntopmost %d\nvisible %d\nfocus %s\n", box.left, box.top,
-                    box.right, box.bottom, IsIconic(window) ? 1 : 0, topmost ? 1 : 0,
-                    IsWindowVisible(window) ? 1 : 0, FocusedControl(window));
+        std::printf(
+            "box %ld %ld %ld %ld\niconic %d\ntopmost %d\nvisible %d\nfocus %s\nselected %s\ntext2 %s\n",
+            box.left, box.top, box.right, box.bottom, IsIconic(window) ? 1 : 0, topmost ? 1 : 0,
+            IsWindowVisible(window) ? 1 : 0, FocusedControl(window), SelectedOption(window),
+            WindowText(ControlWindow(window, hue::ui::Spec(hue::ui::ControlId::Text2))).c_str());
+        return 0;
+    }
+    if (std::strcmp(command, "boxes") == 0) {
+        EnumChildWindows(window, PrintBox, reinterpret_cast<LPARAM>(window));
+        return 0;
+    }
+    if (std::strcmp(command, "cancel-mode") == 0) {
+        SendMessageW(window, WM_CANCELMODE, 0, 0);
+        return 0;
+    }
+    const hue::ui::ControlSpec* row = argc > 2 ? Named(argv[2]) : nullptr;
+    if (std::strcmp(command, "notify") == 0 && row) {
+        const HWND control = ControlWindow(window, *row);
+        SendMessageW(window, WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(control), BN_CLICKED),
+                     reinterpret_cast<LPARAM>(control));
+        return 0;
+    }
+    if (std::strcmp(command, "repeat-enter") == 0 && row) {
+        // Repeat count 1, bit 30: the key was down before this message.
+        PostMessageW(ControlWindow(window, *row), WM_KEYDOWN, VK_RETURN, 0x40000001);
+        return 0;
+    }
+    if (std::strcmp(command, "xbutton") == 0 && row) {
+        const hue::ui::PixelRect r = hue::ui::ControlRect(row->id, 96);
+        const LRESULT answer = SendMessageW(window, WM_XBUTTONDOWN, MAKEWPARAM(MK_XBUTTON1, XBUTTON1),
+                                            MAKELPARAM((r.left + r.right) / 2, (r.top + r.bottom) / 2));
+        std::printf("%ld\n", static_cast<long>(answer));
         return 0;
     }
     if (std::strcmp(command, "close") == 0) {
@@ -71,6 +152,8 @@ int main(int argc, char** argv) {
         ShowWindow(window, SW_RESTORE);
         return 0;
     }
-    std::fprintf(stderr, "usage: ui-probe layout|state|restore|close|chat-input\n");
+    std::fprintf(stderr,
+                 "usage: ui-probe layout|state|boxes|restore|close|chat-input|cancel-mode|notify NAME|"
+                 "repeat-enter NAME|xbutton NAME\n");
     return 2;
 }
