@@ -60,7 +60,7 @@ constexpr Row kDesign[] = {
 };
 // clang-format on
 
-::testing::AssertionResult MatchesTheDesign(const Row& row, const ControlSpec& spec) {
+::testing::AssertionResult MatchesTheDesign(const Row& row, const ControlSpec& control) {
     std::string differences;
     auto compare = [&](const char* what, auto expected, auto actual) {
         if (expected != actual) {
@@ -68,15 +68,15 @@ constexpr Row kDesign[] = {
                            ::testing::PrintToString(expected) + ";";
         }
     };
-    compare("name", std::string(row.name), std::string(spec.name));
-    compare("kind", static_cast<int>(row.kind), static_cast<int>(spec.kind));
-    compare("caption", std::string(row.caption), std::string(spec.caption));
-    compare("left", row.left, spec.left);
-    compare("top", row.top, spec.top);
-    compare("width", row.width, spec.width);
-    compare("height", row.height, spec.height);
-    compare("tab index", row.tab, spec.tabIndex);
-    compare("hidden", row.hidden, spec.hidden);
+    compare("name", std::string(row.name), std::string(control.name));
+    compare("kind", static_cast<int>(row.kind), static_cast<int>(control.kind));
+    compare("caption", std::string(row.caption), std::string(control.caption));
+    compare("left", row.left, control.left);
+    compare("top", row.top, control.top);
+    compare("width", row.width, control.width);
+    compare("height", row.height, control.height);
+    compare("tab index", row.tab, control.tabIndex);
+    compare("hidden", row.hidden, control.hidden);
     if (differences.empty()) return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << row.name << ":" << differences;
 }
