@@ -48,8 +48,12 @@ TEST(ChatRoomOverUser32, LineArrivesWholeAndExactly) {
     START_CHAT_ROOM(room);
     SendChatLine(windows, "<b><Font Color=#0055AA>H<Font Color=#00AA55>i");
     EXPECT_EQ(room.Transcript(), "<b><Font Color=#0055AA>H<Font Color=#00AA55>i\n");
-    EXPECT_NE(Conversation(reinterpret_cast<HWND>(FindChatRoom(windows))).find("VelmorFan:"),
-              std::string::npos);
+    // The room shows the line once it has handled a message it posts to itself.
+    const HWND chatRoom = reinterpret_cast<HWND>(FindChatRoom(windows));
+    const auto deadline = Clock::now() + std::chrono::seconds(10);
+    while (Conversation(chatRoom).find("VelmorFan:") == std::string::npos && Clock::now() < deadline)
+        Sleep(20);
+    EXPECT_NE(Conversation(chatRoom).find("VelmorFan:"), std::string::npos);
 }
 
 TEST(ChatRoomOverUser32, FadedLineOf32767CharactersArrivesWhole) {
