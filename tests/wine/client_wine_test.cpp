@@ -164,24 +164,26 @@ TEST(AnsiCodePage, TextCrossesInTheSystemsCodePageBothWays) {
 }
 
 // The chat room's message box: the text of its static controls, once it is up.
+struct BoxSearch {
+    DWORD process;
+    HWND box;
+};
+
+BOOL CALLBACK FindMessageBox(HWND window, LPARAM found) {
+    auto* search = reinterpret_cast<BoxSearch*>(found);
+    DWORD owner = 0;
+    GetWindowThreadProcessId(window, &owner);
+    char className[16] = {};
+    GetClassNameA(window, className, sizeof className);
+    if (owner != search->process || std::string(className) != "#32770" || !IsWindowVisible(window))
+        return TRUE;
+    search->box = window;
+    return FALSE;
+}
+
 std::string MessageBoxText(DWORD process, HWND& box) {
-    struct Search {
-        DWORD process;
-        HWND box;
-    } search{process, nullptr};
-    EnumWindows(
-        [](HWND window, LPARAM found) {
-            auto* s = reinterpret_cast<Search*>(found);
-            DWORD owner = 0;
-            GetWindowThreadProcessId(window, &owner);
-            char className[16] = {};
-            GetClassNameA(window, className, sizeof className);
-            if (owner != s->process || std::string(className) != "#32770" || !IsWindowVisible(window))
-                return TRUE;
-            s->box = window;
-            return FALSE;
-        },
-        reinterpret_cast<LPARAM>(&search));
+    BoxSearch search{process, nullptr};
+    EnumWindows(FindMessageBox, reinterpret_cast<LPARAM>(&search));
     box = search.box;
     std::string text;
     for (HWND child = box ? FindWindowExA(box, nullptr, "Static", nullptr) : nullptr; child;
