@@ -37,6 +37,8 @@ class Form {
     virtual void SetBackColour(ControlId swatch, ColourValue colour) = 0;
     virtual Text GetText(ControlId textBox) = 0;
     virtual void SetText(ControlId textBox, TextView text) = 0;
+    // Whether the option button is the selected one of its group.
+    virtual bool IsOptionSelected(ControlId option) = 0;
 
     // Chrome, with user32's calls where there are some.
     virtual void ReleaseCapture() = 0;

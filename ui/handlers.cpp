@@ -6,6 +6,7 @@
 #include "client/client_windows.h"
 #include "fade/five_colour_fade.h"
 #include "fade/utf8.h"
+#include "ui/tab_stops.h"
 
 namespace hue::ui {
 namespace {
@@ -149,7 +150,9 @@ void OnClick(Form& form, ControlId control) {
             OnSend(form, true);
             return;
         default:
-            OnOptionChosen(form, control);
+            // Only an option that has become the selected one counts. On Windows a radio button
+            // also reports a click when it merely gets the focus (see BM_SETDONTCLICK), checked or not.
+            if (IsOption(control) && form.IsOptionSelected(control)) OnOptionChosen(form, control);
             return;
     }
 }

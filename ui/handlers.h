@@ -28,7 +28,7 @@ void CentreWindow(Form& form);
 void PaintGradient(Form& form);
 
 // Event routing: a mouse button pressed on the window's own surface (on a label or swatch, or on
-// none), and a click on any control.
+// none), and a click on any control; an option's click is acted on only while it is selected.
 void OnSurfaceMouseDown(Form& form, std::optional<ControlId> windowless);
 void OnClick(Form& form, ControlId control);
 

@@ -212,9 +212,17 @@ class Session:
         self.type(text)
         self.wait_for_text(control, text)
 
+    def wait_for_box(self, left, top, timeout=15):
+        """Waits for the window's top-left corner to reach (left, top); returns the box it last had."""
+        try:
+            wait_until(lambda: self.refresh_box()[:2] == (left, top), timeout=timeout, interval=0.1)
+        except AssertionError:
+            pass
+        return self.box
+
     def choose(self, option):
         self.click(option)
-        self.wait_for_state('checked', option)
+        self.wait_for_state('selected', option)
 
     def refresh_box(self):
         self.box = tuple(int(v) for v in probe_state()['box'].split())

@@ -2,7 +2,7 @@
 minimising and the keyboard focus."""
 import unittest
 
-from harness import ARTEFACTS, Screenshot, Session, layout, probe_state, wait_until
+from harness import ARTEFACTS, Screenshot, Session, layout, probe_state, wait_until, wine
 
 BLUE, GREEN = (0, 0, 255), (0, 255, 0)
 
@@ -32,6 +32,28 @@ class FirstShow(unittest.TestCase):
             self.session.wait_for_state('focus', expected)
         self.session.key('shift+Tab')
         self.session.wait_for_state('focus', 'Text1')
+
+    def test_every_control_window_stands_where_the_design_puts_it(self):
+        # Left, top, width, height in twips, written out from the window's design; 15 twips a pixel.
+        design = {
+            'Option5': (2520, 1200, 975, 255), 'Option4': (3600, 1200, 735, 195),
+            'Option3': (3840, 960, 735, 195), 'Option2': (3120, 960, 735, 195), 'Option1': (2400, 960, 615, 195),
+            'Text2': (120, 120, 2175, 285), 'Text1': (2400, 1440, 2175, 315),
+            'red1': (120, 480, 1095, 135), 'green1': (120, 600, 1095, 135), 'blue1': (120, 720, 1095, 135),
+            'red2': (120, 960, 1095, 135), 'green2': (120, 1080, 1095, 135), 'blue2': (120, 1200, 1095, 135),
+            'red3': (120, 1440, 1095, 135), 'green3': (120, 1560, 1095, 135), 'blue3': (120, 1680, 1095, 135),
+            'red4': (120, 1920, 1095, 135), 'green4': (120, 2040, 1095, 135), 'blue4': (120, 2160, 1095, 135),
+            'red5': (2400, 480, 1095, 135), 'green5': (2400, 600, 1095, 135), 'blue5': (2400, 720, 1095, 135),
+            'SSCommand1': (3480, 1800, 1095, 255), 'SSCommand2': (2400, 1800, 1095, 255),
+            'SSCommand7': (2400, 2040, 1095, 255), 'SSCommand8': (3480, 2040, 1095, 255),
+        }
+        expected = {name: (left // 15, top // 15, (left + width) // 15, (top + height) // 15)
+                    for name, (left, top, width, height) in design.items()}
+        boxes = {}
+        for line in wine('ui-probe.exe', 'boxes').splitlines():
+            name, *box = line.split()
+            boxes[name] = tuple(int(v) for v in box)
+        self.assertEqual(boxes, expected)
 
     def test_window_is_borderless_309_by_159_and_centred(self):
         left, top, right, bottom = self.session.box
@@ -120,21 +142,11 @@ class Chrome(unittest.TestCase):
     def assertMoves(self, gestures, expected, message):
         """Makes the drags (x, y, dx, dy, button) in turn and waits for the window to have moved by
         `expected` in all; fails with how far it last had moved."""
-        before = self.session.refresh_box()
+        left, top, _, _ = self.session.refresh_box()
         for x, y, dx, dy, button in gestures:
             self.session.drag(x, y, dx, dy, button)
-        moved = []
-
-        def arrived():
-            after = self.session.refresh_box()
-            moved[:] = [after[0] - before[0], after[1] - before[1]]
-            return tuple(moved) == expected
-
-        try:
-            wait_until(arrived, timeout=15, interval=0.1, what=message)
-        except AssertionError:
-            pass
-        self.assertEqual(tuple(moved), expected, message)
+        after = self.session.wait_for_box(left + expected[0], top + expected[1])
+        self.assertEqual((after[0] - left, after[1] - top), expected, message)
 
     def test_title_and_bare_surface_drag_the_window_with_any_button(self):
         left, top, _, _ = self.session.box

@@ -1,8 +1,17 @@
 // ui-probe.exe: what the end-to-end tests cannot see from X. Run under Wine beside the tool.
 //   ui-probe layout        every control's name and pixel box at 96 dpi, from the control table
-//   ui-probe state         the tool window's box, whether it is minimised and topmost, the control
-//                          that has the keyboard focus, the checked option and the class of the
-//                          foreground window
+//   ui-probe state         the tool window's box, whether it is minimised and topmost, the
+//                          control that has the keyboard focus, the selected option, Text2 and
+//                          the class of the foreground window, and the window holding the mouse
+//   ui-probe boxes         every child window's name and box in the tool window's client area, as
+//                          the window made them
+//   ui-probe notify NAME   sends the tool window the BN_CLICKED that Windows sends for a radio button
+//                          that gets the focus, for the named option, selected or not
+//   ui-probe cancel-mode   sends the tool window WM_CANCELMODE, as the system does when something
+//                          takes the mouse away; the window loses its mouse capture
+//   ui-probe repeat-enter NAME  posts the named button an auto-repeated Enter (lParam bit 30 set)
+//   ui-probe xbutton NAME  sends the tool window the first X button's press at the named control's
+//                          centre and prints what the window answered
 //   ui-probe restore       restores the minimised window, as the task bar would
 //   ui-probe close         closes it through the window system, as the task bar's Close would
 //   ui-probe chat-input    the screen box of the chat room's input box
@@ -21,14 +30,31 @@ namespace {
 
 HWND ToolWindow() { return FindWindowW(L"HueWeaverForm1", nullptr); }
 
-const char* CheckedOption(HWND window) {
+constexpr int kFirstControlId = 100;
+
+const char* NameOf(HWND control) {
+    const int id = GetDlgCtrlID(control) - kFirstControlId;
+    if (id < 0 || id >= static_cast<int>(hue::ui::kControlCount)) return "other";
+    return hue::ui::kControls[static_cast<std::size_t>(id)].name.data();
+}
+
+const hue::ui::ControlSpec* Named(const char* name) {
     for (const hue::ui::ControlSpec& row : hue::ui::kControls) {
-        if (row.kind != hue::ui::ControlKind::Option) continue;
-        if (SendMessageW(GetDlgItem(window, 100 + static_cast<int>(row.id)), BM_GETCHECK, 0, 0) ==
-            BST_CHECKED)
-            return row.name.data();
+        if (row.name == name) return &row;
     }
-    return "none";
+    return nullptr;
+}
+
+HWND ControlWindow(HWND window, const hue::ui::ControlSpec& row) {
+    return GetDlgItem(window, kFirstControlId + static_cast<int>(row.id));
+}
+
+std::string WindowText(HWND control) {
+    // WM_GETTEXT crosses the process boundary; GetWindowText would not ask the edit control.
+    std::wstring text(static_cast<std::size_t>(SendMessageW(control, WM_GETTEXTLENGTH, 0, 0)) + 1, L'\0');
+    text.resize(static_cast<std::size_t>(
+        SendMessageW(control, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()))));
+    return hue::win32::WideToUtf8(text);
 }
 
 std::string ForegroundClass() {
@@ -37,14 +63,30 @@ std::string ForegroundClass() {
     return name;
 }
 
-const char* FocusedControl(HWND window) {
+BOOL CALLBACK PrintBox(HWND control, LPARAM window) {
+    RECT box;
+    GetWindowRect(control, &box);
+    MapWindowPoints(nullptr, reinterpret_cast<HWND>(window), reinterpret_cast<POINT*>(&box), 2);
+    std::printf("%s %ld %ld %ld %ld\n", NameOf(control), box.left, box.top, box.right, box.bottom);
+    return TRUE;
+}
+
+// The focus or the capture window of the tool's thread, by name.
+const char* ThreadWindow(HWND window, HWND GUITHREADINFO::*which) {
     GUITHREADINFO info{};
     info.cbSize = sizeof info;
-    if (!GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &info) || !info.hwndFocus) return "none";
-    if (info.hwndFocus == window) return "Form1";
-    const int id = GetDlgCtrlID(info.hwndFocus) - 100;
-    if (id < 0 || id >= static_cast<int>(hue::ui::kControlCount)) return "other";
-    return hue::ui::kControls[static_cast<std::size_t>(id)].name.data();
+    if (!GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &info) || !(info.*which)) return "none";
+    if (info.*which == window) return "Form1";
+    return NameOf(info.*which);
+}
+
+const char* SelectedOption(HWND window) {
+    for (const hue::ui::ControlSpec& row : hue::ui::kControls) {
+        if (row.kind == hue::ui::ControlKind::Option &&
+            SendMessageW(ControlWindow(window, row), BM_GETCHECK, 0, 0) == BST_CHECKED)
+            return row.name.data();
+    }
+    return "none";
 }
 
 }  // namespace
@@ -79,25 +121,45 @@ int main(int argc, char** argv) {
         GetWindowRect(window, &box);
         const bool topmost = (GetWindowLongW(window, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0;
         std::printf(
-            "box %ld %ld %ld %ld\niconic %d\ntopmost %d\nvisible %d\nfocus %s\nchecked %s\nforeground %s\n",
+            "box %ld %ld %ld %ld\niconic %d\ntopmost %d\nvisible %d\nfocus %s\nselected %s\ntext2 "
+            "%s\nforeground %s\ncapture %s\n",
             box.left, box.top, box.right, box.bottom, IsIconic(window) ? 1 : 0, topmost ? 1 : 0,
-            IsWindowVisible(window) ? 1 : 0, FocusedControl(window), CheckedOption(window),
-            ForegroundClass().c_str());
+            IsWindowVisible(window) ? 1 : 0, ThreadWindow(window, &GUITHREADINFO::hwndFocus),
+            SelectedOption(window),
+            WindowText(ControlWindow(window, hue::ui::Spec(hue::ui::ControlId::Text2))).c_str(),
+            ForegroundClass().c_str(), ThreadWindow(window, &GUITHREADINFO::hwndCapture));
         return 0;
     }
-    if (std::strcmp(command, "text") == 0 && argc > 2) {
-        for (const hue::ui::ControlSpec& row : hue::ui::kControls) {
-            if (row.name != argv[2]) continue;
-            const HWND control = GetDlgItem(window, 100 + static_cast<int>(row.id));
-            // GetWindowText does not read a text box of another process: ask the box itself.
-            std::wstring text(static_cast<std::size_t>(SendMessageW(control, WM_GETTEXTLENGTH, 0, 0)) + 1,
-                              L'\0');
-            text.resize(static_cast<std::size_t>(
-                SendMessageW(control, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()))));
-            std::printf("%s\n", hue::win32::WideToUtf8(text).c_str());
-            return 0;
-        }
-        return 1;
+    if (std::strcmp(command, "boxes") == 0) {
+        EnumChildWindows(window, PrintBox, reinterpret_cast<LPARAM>(window));
+        return 0;
+    }
+    if (std::strcmp(command, "cancel-mode") == 0) {
+        SendMessageW(window, WM_CANCELMODE, 0, 0);
+        return 0;
+    }
+    const hue::ui::ControlSpec* row = argc > 2 ? Named(argv[2]) : nullptr;
+    if (std::strcmp(command, "text") == 0 && row) {
+        std::printf("%s\n", WindowText(ControlWindow(window, *row)).c_str());
+        return 0;
+    }
+    if (std::strcmp(command, "notify") == 0 && row) {
+        const HWND control = ControlWindow(window, *row);
+        SendMessageW(window, WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(control), BN_CLICKED),
+                     reinterpret_cast<LPARAM>(control));
+        return 0;
+    }
+    if (std::strcmp(command, "repeat-enter") == 0 && row) {
+        // Repeat count 1, bit 30: the key was down before this message.
+        PostMessageW(ControlWindow(window, *row), WM_KEYDOWN, VK_RETURN, 0x40000001);
+        return 0;
+    }
+    if (std::strcmp(command, "xbutton") == 0 && row) {
+        const hue::ui::PixelRect r = hue::ui::ControlRect(row->id, 96);
+        const LRESULT answer = SendMessageW(window, WM_XBUTTONDOWN, MAKEWPARAM(MK_XBUTTON1, XBUTTON1),
+                                            MAKELPARAM((r.left + r.right) / 2, (r.top + r.bottom) / 2));
+        std::printf("%ld\n", static_cast<long>(answer));
+        return 0;
     }
     if (std::strcmp(command, "close") == 0) {
         PostMessageW(window, WM_SYSCOMMAND, SC_CLOSE, 0);
@@ -107,6 +169,9 @@ int main(int argc, char** argv) {
         ShowWindow(window, SW_RESTORE);
         return 0;
     }
-    std::fprintf(stderr, "usage: ui-probe layout|state|restore|close|chat-input|text NAME\n");
+    std::fprintf(
+        stderr,
+        "usage: ui-probe layout|state|boxes|restore|close|chat-input|text NAME|cancel-mode|notify NAME|"
+        "repeat-enter NAME|xbutton NAME\n");
     return 2;
 }

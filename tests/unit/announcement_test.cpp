@@ -22,6 +22,14 @@ TEST(AnnouncementMarkup, WorkedExamples) {
     EXPECT_EQ(AnnouncementMarkup(U"\u2022"), "<Font Color=#0000FF>\xE2\x80\xA2");
 }
 
+// At L = 12 the ramp steps by 42.5, so every odd position lands on an exact half: hi and lo go to
+// the even neighbour (42, not 43; 212, not 213), and only there would another rounding show.
+TEST(AnnouncementMarkup, ExactHalvesGoToTheEvenNeighbour) {
+    EXPECT_EQ(ColourTexts(AnnouncementMarkup(T("Hue-Weaver 1"))),
+              (std::vector<std::string>{"2A00D4", "5500AA", "800080", "AA0055", "D4002A", "FF0000", "D4002A",
+                                        "AA0055", "800080", "5500AA", "2A00D4", "0000FF"}));
+}
+
 TEST(AnnouncementMarkup, EdgesOfTheRamp) {
     EXPECT_TRUE(AnnouncementMarkup(T("")).empty());
     EXPECT_EQ((AnnouncementMarkup(T("x"))), "<Font Color=#0000FF>x");

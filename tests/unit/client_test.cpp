@@ -139,10 +139,33 @@ TEST_F(ClientBridge, LongLinesGoWhole) {
     EXPECT_EQ(Received(tree.InputBoxOf(room)), Posted(line));
 }
 
-TEST_F(ClientBridge, TextCrossesInTheAnsiCodePage) {
-    const WindowHandle room = tree.AddChatRoom(mdi);
-    SendChatLine(tree, "\xE2\x80\xA2 caf\xC3\xA9 \xE2\x98\x83");  // bullet, e-acute, a snowman it lacks
-    EXPECT_EQ(Received(tree.InputBoxOf(room)), Posted("\x95 caf\xE9 ?"));
+// The code page belongs to the window system (its real conversion is checked under Wine); the
+// bridge's part is to convert every line once on the way out and every caption once on the way in.
+class RecodingTree : public FakeWindowTree {
+  public:
+    // Marks a line as converted; a second conversion would show as a second pair of brackets.
+    std::string Utf8ToAnsi(std::string_view utf8) override { return "[" + std::string(utf8) + "]"; }
+    // Spells out every byte above ASCII and leaves ASCII, which the caption's scan needs, as it is.
+    std::string AnsiToUtf8(std::string_view ansi) override {
+        std::string utf8;
+        for (const char byte : ansi) {
+            const auto b = static_cast<unsigned char>(byte);
+            utf8 += b < 0x80 ? std::string(1, byte) : "<" + std::to_string(b) + ">";
+        }
+        return utf8;
+    }
+};
+
+TEST(ClientBridgeText, LinesGoOutAndNamesComeInThroughTheWindowSystemsConversion) {
+    RecodingTree windows;
+    const WindowHandle mdi = windows.AddClient();
+    windows.Add(mdi, "AOL Child", "Welcome, Jos\xE9!");
+    const WindowHandle room = windows.AddChatRoom(mdi);
+    SendChatLine(windows, "\xE2\x80\xA2 caf\xC3\xA9");
+    EXPECT_EQ(windows.At(windows.InputBoxOf(room)).received,
+              (std::vector<ReceivedMessage>{{win::WM_SETTEXT, 0, "[\xE2\x80\xA2 caf\xC3\xA9]"},
+                                            {win::WM_CHAR, 13, ""}}));
+    EXPECT_EQ(GetScreenName(windows), "Jos<233>");
 }
 
 TEST_F(ClientBridge, HungInputBoxGetsNoEnter) {

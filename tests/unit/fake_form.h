@@ -2,9 +2,12 @@
 
 // A window that records what the handlers do to it, with a clock that moves only when the
 // handlers wait, and events that the test queues up to run inside ProcessPendingEvents.
+// `calls` holds, in order, the chrome and drawing steps, the sliders set, the waits (with the
+// deadline in milliseconds since the start) and the lines that reached the chat room.
 #include <deque>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,7 +24,8 @@ class FakeForm : public ui::Form {
     std::map<ui::ControlId, int> sliders;
     std::map<ui::ControlId, ColourValue> backColours;
     std::map<ui::ControlId, Text> texts;
-    std::vector<std::string> calls;  // chrome, drawing and announcement steps, in order
+    std::optional<ui::ControlId> selectedOption;
+    std::vector<std::string> calls;
     struct Box {
         float x1, y1, x2, y2;
         ColourValue colour;
@@ -41,6 +45,15 @@ class FakeForm : public ui::Form {
         const WindowHandle mdi = client.AddClient();
         client.Add(mdi, "AOL Child", "Welcome, Jo!");
         room = client.AddChatRoom(mdi);
+        client.onMessage = [this](WindowHandle, const ReceivedMessage& message) {
+            if (message.message == win::WM_SETTEXT) calls.push_back("Line " + message.text);
+        };
+    }
+
+    // The user picks an option: the window selects it, then reports the click.
+    void ChooseOption(ui::ControlId option) {
+        selectedOption = option;
+        ui::OnClick(*this, option);
     }
 
     // Lines posted to the chat room, as ANSI bytes.
@@ -54,6 +67,7 @@ class FakeForm : public ui::Form {
 
     int SliderValue(ui::ControlId slider) override { return sliders[slider]; }
     void SetSliderValue(ui::ControlId slider, int value) override {
+        calls.push_back(std::string(ui::Spec(slider).name) + " " + std::to_string(value));
         const bool changed = sliders[slider] != value;
         sliders[slider] = value;
         if (changed) ui::OnSliderChanged(*this, slider);
@@ -62,6 +76,7 @@ class FakeForm : public ui::Form {
     void SetBackColour(ui::ControlId swatch, ColourValue colour) override { backColours[swatch] = colour; }
     Text GetText(ui::ControlId box) override { return texts[box]; }
     void SetText(ui::ControlId box, TextView text) override { texts[box] = Text(text); }
+    bool IsOptionSelected(ui::ControlId option) override { return selectedOption == option; }
 
     void ReleaseCapture() override { calls.push_back("ReleaseCapture"); }
     void SendSysCommand(std::uintptr_t wParam) override {
@@ -105,6 +120,9 @@ class FakeForm : public ui::Form {
     }
     void WaitForEvents(ui::Clock::time_point deadline) override {
         ++waits;
+        const auto milliseconds =
+            std::chrono::round<std::chrono::milliseconds>(deadline - ui::Clock::time_point{});
+        calls.push_back("Wait until " + std::to_string(milliseconds.count()));
         now = deadline;
     }
     ui::Clock::time_point Now() override { return now; }

@@ -66,6 +66,8 @@ class FakeWindowTree : public WindowSystem {
     std::vector<std::pair<WindowHandle, ReceivedMessage>> AllMessages() const { return log_; }
 
     int lookups = 0;
+    // Told of every message any window receives, as it arrives.
+    std::function<void(WindowHandle, const ReceivedMessage&)> onMessage;
 
     // WindowSystem
     WindowHandle FindWindowA(const char* className, const char* windowName) override {
@@ -107,6 +109,7 @@ class FakeWindowTree : public WindowSystem {
         if (message == win::WM_SETTEXT) received.text = reinterpret_cast<const char*>(lParam);
         found->second.received.push_back(received);
         log_.emplace_back(window, received);
+        if (onMessage) onMessage(window, received);
         return true;
     }
 

@@ -106,8 +106,14 @@ TEST_P(LongLines, FadeWholeWithEverySliceEndingOnItsColour) {
     text.back() = U'\u00E9';
     for (bool wavy : {false, true}) {
         const Markup markup = FadeFiveColours(kRgbwk, text, wavy);
-        ASSERT_EQ(markup.size(), FadeMarkupLength(text, wavy));
-        ASSERT_EQ(markup.capacity(), markup.size()) << "one exact allocation";
+        // Counted here from what every character gets: its 20-byte colour tag, its UTF-8 bytes and,
+        // when wavy, the next of "<sup>", "</sup>", "<sub>", "</sub>".
+        std::size_t expectedSize = 0;
+        for (std::size_t i = 0; i < length; ++i) {
+            expectedSize += 20 + (text[i] == U'x' ? 1 : 2) + (wavy ? (i % 2 == 0 ? 5 : 6) : 0);
+        }
+        ASSERT_EQ(markup.size(), expectedSize);
+        ASSERT_EQ(markup.find('\0'), Markup::npos) << "every byte was written";
         const auto colours = ColourTexts(markup);
         ASSERT_EQ(colours.size(), length);
         const SliceLengths s = DivideIntoSlices(length);

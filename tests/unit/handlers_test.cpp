@@ -39,8 +39,24 @@ TEST(StyleOptions, EachOptionPutsItsTagIntoText2) {
     const std::pair<ControlId, Text> cases[] = {{Option1, U"<b>"}, {Option2, U"<i>"}, {Option3, U"<s>"},
                                                 {Option5, U"<u>"}, {Option4, U""},    {Option4, U""}};
     for (const auto& [option, tag] : cases) {
-        OnClick(form, option);
+        form.ChooseOption(option);
         EXPECT_EQ(form.texts[Text2], tag);
+    }
+}
+
+// On Windows a radio button reports BN_CLICKED when it merely gets the focus, selected or not; only
+// an option that is the selected one may set the style.
+TEST(StyleOptions, ClickReportedByAnOptionThatIsNotSelectedChangesNothing) {
+    for (const std::optional<ControlId> selected : {std::optional<ControlId>{}, std::optional{Option1}}) {
+        SCOPED_TRACE(selected ? "Bold selected" : "none selected");
+        FakeForm form;
+        form.texts[Text1] = U"a";
+        if (selected) form.ChooseOption(*selected);
+        const Text before = form.texts[Text2];
+        for (ControlId other : {Option2, Option3, Option4, Option5}) OnClick(form, other);
+        EXPECT_EQ(form.texts[Text2], before);
+        OnClick(form, SSCommand1);
+        EXPECT_EQ(form.Posted().back(), (selected ? "<b>" : "") + std::string("<Font Color=#000000>a"));
     }
 }
 
@@ -107,16 +123,18 @@ TEST(SendActions, SecondPressDuringTheFadeSendsFirst) {
 TEST(StartUp, AnnouncesThenPlacesPaintsRaisesAndSetsTheDefaults) {
     FakeForm form;
     OnLoad(form);
-    EXPECT_EQ(form.Posted(),
-              (std::vector<std::string>{Ansi(U"\u2022 Velmor's Hue-Weaver"), Ansi(U"\u2022 Status: Loaded"),
-                                        Ansi(U"\u2022 User: Jo")}));
-    const std::vector<std::string> steps(form.calls.begin(), form.calls.begin() + 2);
-    EXPECT_EQ(steps, (std::vector<std::string>{"Left", "Top"}));
-    EXPECT_EQ(form.calls.back(), "Topmost");
-    EXPECT_EQ(std::chrono::duration<double>(form.now - Clock::time_point{}).count(), 1.7);
-    const ColourValue expected[5] = {0xFF0000, 0x00FF00, 0xFF0000, 0x00FF00, 0xFF0000};
+    std::vector<std::string> expected = {
+        "Wait until 100", "Line " + Ansi(U"\u2022 Velmor's Hue-Weaver"), "Wait until 1000",
+        "Line " + Ansi(U"\u2022 Status: Loaded"), "Wait until 1700", "Line " + Ansi(U"\u2022 User: Jo"),
+        "Left", "Top", "DrawStyle 6", "DrawMode 13", "ScaleMode 3", "DrawWidth 2", "ScaleHeight 256", "Boxes",
+        "Topmost",
+        // Middle, top and bottom slider of each group, groups 1 to 5.
+        "green1 0", "red1 0", "blue1 255", "green2 0", "red2 255", "blue2 0", "green3 0", "red3 0",
+        "blue3 255", "green4 0", "red4 255", "blue4 0", "green5 0", "red5 0", "blue5 255"};
+    EXPECT_EQ(form.calls, expected);
+    const ColourValue swatches[5] = {0xFF0000, 0x00FF00, 0xFF0000, 0x00FF00, 0xFF0000};
     for (std::size_t k = 0; k < 5; ++k)
-        EXPECT_EQ(form.backColours[kColourGroups[k].swatch], expected[k]) << k;
+        EXPECT_EQ(form.backColours[kColourGroups[k].swatch], swatches[k]) << k;
     EXPECT_TRUE(form.texts[Text2].empty());
 }
 

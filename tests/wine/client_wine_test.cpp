@@ -8,6 +8,7 @@
 #include "fade/announcement.h"
 #include "fade/five_colour_fade.h"
 #include "tests/wine/chat_room_process.h"
+#include "win32/common/ansi_text.h"
 #include "win32/common/user32_window_system.h"
 
 namespace hue {
@@ -161,6 +162,74 @@ TEST(ChatRoomOverUser32, AnnouncementPostsItsMarkupInTheAnsiCodePage) {
     std::string expected = AnnouncementMarkup(U"\u2022 Velmor's Hue-Weaver");
     expected.replace(expected.find("\xE2\x80\xA2"), 3, "\x95");  // the bullet in Windows-1252
     EXPECT_EQ(room.Transcript(), expected + "\n");
+}
+
+TEST(AnsiCodePage, TextCrossesInTheSystemsCodePageBothWays) {
+    if (GetACP() != 1252)
+        GTEST_SKIP() << "the system's ANSI code page is " << GetACP() << ", not Windows-1252";
+    // Bullet, e acute, en dash and multiplication sign are in Windows-1252; the snowman is not.
+    EXPECT_EQ(windows.Utf8ToAnsi("\xE2\x80\xA2 caf\xC3\xA9 \xE2\x80\x93 \xC3\x97 \xE2\x98\x83"),
+              "\x95 caf\xE9 \x96 \xD7 ?");
+    EXPECT_EQ(windows.AnsiToUtf8("\x95 caf\xE9 \x96 \xD7"), "\xE2\x80\xA2 caf\xC3\xA9 \xE2\x80\x93 \xC3\x97");
+}
+
+// The chat room's message box: the text of its static controls, once it is up.
+struct BoxSearch {
+    DWORD process;
+    HWND box;
+};
+
+BOOL CALLBACK FindMessageBox(HWND window, LPARAM found) {
+    auto* search = reinterpret_cast<BoxSearch*>(found);
+    DWORD owner = 0;
+    GetWindowThreadProcessId(window, &owner);
+    char className[16] = {};
+    GetClassNameA(window, className, sizeof className);
+    if (owner != search->process || std::string(className) != "#32770" || !IsWindowVisible(window))
+        return TRUE;
+    search->box = window;
+    return FALSE;
+}
+
+std::string MessageBoxText(DWORD process, HWND& box) {
+    BoxSearch search{process, nullptr};
+    EnumWindows(FindMessageBox, reinterpret_cast<LPARAM>(&search));
+    box = search.box;
+    std::string text;
+    for (HWND child = box ? FindWindowExA(box, nullptr, "Static", nullptr) : nullptr; child;
+         child = FindWindowExA(box, child, "Static", nullptr))
+        text += Caption(child);
+    return text;
+}
+
+TEST(ChatRoomCommandLine, HelpShowsTheUsageAndIsNoError) {
+    struct Case {
+        const wchar_t* argument;
+        DWORD exitCode;
+    };
+    for (const Case& c : {Case{L"--help", 0}, Case{L"--no-such-option", 2}}) {
+        SCOPED_TRACE(testing::PrintToString(hue::win32::WideToUtf8(c.argument)));
+        std::wstring commandLine = L"\"" + test::ProgramDirectory() + L"chat-room.exe\" " + c.argument;
+        STARTUPINFOW startup{};
+        startup.cb = sizeof startup;
+        PROCESS_INFORMATION process{};
+        ASSERT_TRUE(CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+                                   &startup, &process));
+        HWND box = nullptr;
+        std::string text;
+        for (const auto deadline = Clock::now() + std::chrono::seconds(30);
+             text.empty() && Clock::now() < deadline;)
+            if ((text = MessageBoxText(process.dwProcessId, box)).empty()) Sleep(50);
+        EXPECT_NE(text.find("chat-room [--help]"), std::string::npos) << text;
+        if (box) PostMessageW(box, WM_COMMAND, IDOK, 0);
+        EXPECT_EQ(WaitForSingleObject(process.hProcess, 30000), WAIT_OBJECT_0);
+        DWORD exitCode = 1234;
+        GetExitCodeProcess(process.hProcess, &exitCode);
+        EXPECT_EQ(exitCode, c.exitCode);
+        if (exitCode == STILL_ACTIVE) TerminateProcess(process.hProcess, 1);
+        CloseHandle(process.hProcess);
+        CloseHandle(process.hThread);
+    }
 }
 
 TEST(ChatRoomOverUser32, HungChatRoomCostsABoundedWait) {

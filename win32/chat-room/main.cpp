@@ -21,6 +21,10 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
                     MB_ICONERROR);
         return 2;
     }
+    if (options->help) {
+        MessageBoxA(nullptr, hue::chatroom::kChatRoomUsage, "chat-room", MB_ICONINFORMATION);
+        return 0;
+    }
     client.options = *options;
     if (client.options.transcript) {
         client.transcript = _wfopen(hue::win32::Utf8ToWide(*client.options.transcript).c_str(), L"ab");

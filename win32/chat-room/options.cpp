@@ -5,7 +5,8 @@
 namespace hue::chatroom {
 
 const char kChatRoomUsage[] =
-    "chat-room [--screen-name NAME] [--transcript FILE] [--rooms N] [--no-welcome] [--welcome-behind]\n"
+    "chat-room [--help] [--screen-name NAME] [--transcript FILE] [--rooms N] [--no-welcome] "
+    "[--welcome-behind]\n"
     "          [--decoy] [--no-input-box] [--geometry LEFT,TOP,WIDTH,HEIGHT]\n"
     "A stand-in for the chat client: a frame with chat rooms and a welcome window.\n"
     "Typed lines: '/name NEW' signs on as NEW, '/hang SECONDS' stops responding for that long.\n";
@@ -51,6 +52,8 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& arguments, s
             options.decoy = true;
         } else if (argument == "--no-input-box") {
             options.noInputBox = true;
+        } else if (argument == "--help") {
+            options.help = true;
         } else {
             error = "unknown argument '" + argument + "'";
             return std::nullopt;

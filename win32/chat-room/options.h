@@ -16,6 +16,7 @@ struct Options {
     bool decoy = false;               // a topmost client window with three of the four child classes
     bool noInputBox = false;          // rooms without their second "RICHCNTL"
     int left = 0, top = 0, width = 560, height = 420;
+    bool help = false;  // --help: show the usage and do nothing else
 };
 
 // Parses the arguments; on a bad one, returns nullopt and sets `error`.

@@ -114,7 +114,8 @@ LRESULT CALLBACK Button3DProc(HWND button, UINT message, WPARAM wParam, LPARAM l
                 return 0;
             }
             if (wParam == VK_RETURN) {
-                Click(button);
+                // Bit 30 of lParam: the key was already down, an auto-repeat; one press, one click.
+                if (!(lParam & 0x40000000)) Click(button);
                 return 0;
             }
             break;

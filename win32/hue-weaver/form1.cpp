@@ -5,9 +5,11 @@
 
 #include "ui/handlers.h"
 #include "ui/layout.h"
+#include "ui/tab_stops.h"
 #include "win32/common/ansi_text.h"
 #include "win32/hue-weaver/button3d.h"
 #include "win32/hue-weaver/colorref.h"
+#include "win32/hue-weaver/dpi.h"
 #include "win32/hue-weaver/fonts.h"
 #include "win32/hue-weaver/resource.h"
 
@@ -101,8 +103,7 @@ bool Form1::Create() {
                               WS_POPUP | WS_CLIPCHILDREN | WS_SYSMENU | WS_MINIMIZEBOX, 0, 0, 0, 0, nullptr,
                               nullptr, instance_, this);
     if (!window_) return false;
-    dpi_ = static_cast<int>(GetDpiForWindow(window_));
-    if (dpi_ <= 0) dpi_ = 96;
+    dpi_ = WindowDpi(window_);
     const ui::PixelRect start =
         ui::TwipsRectToPixels(ui::kForm1.left, ui::kForm1.top, ui::kForm1.width, ui::kForm1.height, dpi_);
     SetWindowPos(window_, nullptr, start.left, start.top, start.Width(), start.Height(),
@@ -128,6 +129,9 @@ void Form1::CreateControls() {
             SetScrollInfo(controls_[index], SB_CTL, &range, FALSE);
         }
         if (row.kind == ControlKind::TextBox) SendMessageW(controls_[index], EM_SETLIMITTEXT, 0x7FFFFFFE, 0);
+        // On Windows a radio button that gets the focus reports a click to its parent; the focus
+        // alone must never choose a style.
+        if (row.kind == ControlKind::Option) SendMessageW(controls_[index], BM_SETDONTCLICK, TRUE, 0);
     }
     // The control listed first lies above: stack them in table order, top first.
     HWND above = HWND_TOP;
@@ -155,29 +159,72 @@ void Form1::LayOut() {
 void Form1::Show() {
     ShowWindow(window_, SW_SHOWNORMAL);
     UpdateWindow(window_);
-    SetFocus(Handle(ui::TabOrder().front()));
+    FocusControl(Handle(ui::TabStops(SelectedOption()).front()));
 }
 
 void Form1::Dispatch(MSG& message) {
     // Tab follows the table's tab order, which differs from the stacking order that the dialog
     // manager's tabbing would follow.
-    if (message.message == WM_KEYDOWN && message.wParam == VK_TAB &&
-        (message.hwnd == window_ || IsChild(window_, message.hwnd))) {
-        MoveFocus(GetKeyState(VK_SHIFT) < 0);
-        return;
+    if (message.message == WM_KEYDOWN && (message.hwnd == window_ || IsChild(window_, message.hwnd))) {
+        if (message.wParam == VK_TAB) {
+            MoveFocus(GetKeyState(VK_SHIFT) < 0);
+            return;
+        }
+        const auto focused = ControlOf(message.hwnd);
+        if (focused && ui::IsOption(*focused)) {
+            switch (message.wParam) {
+                case VK_LEFT:
+                case VK_UP:
+                    MoveOptionSelection(*focused, false);
+                    return;
+                case VK_RIGHT:
+                case VK_DOWN:
+                    MoveOptionSelection(*focused, true);
+                    return;
+            }
+        }
     }
     TranslateMessage(&message);
     DispatchMessageW(&message);
 }
 
 void Form1::MoveFocus(bool backwards) {
-    const std::vector<ControlId> order = ui::TabOrder();
-    const auto current = ControlOf(GetFocus());
-    auto at = current ? std::find(order.begin(), order.end(), *current) : order.end();
-    std::size_t index = at == order.end() ? 0 : static_cast<std::size_t>(at - order.begin());
-    if (at != order.end())
-        index = backwards ? (index + order.size() - 1) % order.size() : (index + 1) % order.size();
-    SetFocus(Handle(order[index]));
+    FocusControl(Handle(ui::NextTabStop(ControlOf(GetFocus()), backwards, SelectedOption())));
+}
+
+void Form1::MoveOptionSelection(ControlId from, bool forward) {
+    const ControlId next = ui::OptionAfterArrow(from, forward);
+    FocusControl(Handle(next));
+    SelectOption(next);
+    ui::OnClick(*this, next);
+}
+
+void Form1::FocusControl(HWND control) {
+    // Windows' auto radio button selects itself and reports a click when it gets the focus other
+    // than by a press of the mouse. A focus the window gives leaves the selection as it was.
+    const auto selected = SelectedOption();
+    movingFocus_ = true;
+    SetFocus(control);
+    movingFocus_ = false;
+    if (SelectedOption() != selected) SelectOption(selected);
+}
+
+std::optional<ControlId> Form1::SelectedOption() {
+    for (const ui::StyleOption& style : ui::kStyleOptions) {
+        if (IsOptionSelected(style.option)) return style.option;
+    }
+    return std::nullopt;
+}
+
+void Form1::SelectOption(std::optional<ControlId> option) {
+    for (const ui::StyleOption& style : ui::kStyleOptions) {
+        SendMessageW(Handle(style.option), BM_SETCHECK, style.option == option ? BST_CHECKED : BST_UNCHECKED,
+                     0);
+    }
+}
+
+bool Form1::IsOptionSelected(ControlId option) {
+    return SendMessageW(Handle(option), BM_GETCHECK, 0, 0) == BST_CHECKED;
 }
 
 std::optional<ControlId> Form1::ControlOf(HWND control) const {
@@ -206,7 +253,7 @@ LRESULT Form1::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_ERASEBKGND:
             return 1;  // the repaint covers everything, so erasing first would only flicker
         case WM_COMMAND:
-            if (HIWORD(wParam) == BN_CLICKED) {
+            if (HIWORD(wParam) == BN_CLICKED && !movingFocus_) {
                 if (const auto control = ControlOf(reinterpret_cast<HWND>(lParam)))
                     ui::OnClick(*this, *control);
             }
@@ -220,19 +267,29 @@ LRESULT Form1::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_LBUTTONDOWN:
         case WM_RBUTTONDOWN:
         case WM_MBUTTONDOWN:
-        case WM_XBUTTONDOWN:
-        case WM_LBUTTONDBLCLK:
+        case WM_LBUTTONDBLCLK:  // with CS_DBLCLKS the second press of a double-click comes as these
+        case WM_RBUTTONDBLCLK:
+        case WM_MBUTTONDBLCLK:
             OnMouseDown(message, lParam);
             return 0;
+        case WM_XBUTTONDOWN:
+        case WM_XBUTTONDBLCLK:
+            OnMouseDown(message, lParam);
+            return TRUE;  // unlike the other buttons' messages, a handled X button message answers TRUE
         case WM_LBUTTONUP:
             OnMouseUp(lParam);
+            return 0;
+        case WM_CAPTURECHANGED:
+            // The press on a label is void once the mouse is taken away (a dialog, Alt+Tab...),
+            // even if the button then goes up over the label.
+            pressedLabel_.reset();
             return 0;
         case WM_ACTIVATE:
             // Give the focus back to the control that had it when the window was left.
             if (LOWORD(wParam) == WA_INACTIVE) {
                 focusBeforeDeactivation_ = GetFocus();
             } else if (focusBeforeDeactivation_ && IsChild(window_, focusBeforeDeactivation_)) {
-                SetFocus(focusBeforeDeactivation_);
+                FocusControl(focusBeforeDeactivation_);
                 return 0;
             }
             break;
@@ -295,8 +352,8 @@ void Form1::OnMouseDown(UINT message, LPARAM lParam) {
     const int y = static_cast<short>(HIWORD(lParam));
     const auto hit = ui::WindowlessControlAt(x, y, dpi_);
     if (message == WM_LBUTTONDOWN && hit && (*hit == ControlId::Label2 || *hit == ControlId::Label3)) {
-        pressedLabel_ = hit;  // a click is a press and a release on the same label
         SetCapture(window_);
+        pressedLabel_ = hit;  // a click is a press and a release on the same label
         return;
     }
     if (message == WM_LBUTTONDOWN || message == WM_LBUTTONDBLCLK) {

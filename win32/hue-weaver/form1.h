@@ -24,7 +24,8 @@ class Form1 final : public ui::Form {
     void Show();
     HWND Window() const { return window_; }
 
-    // Handles one message from the queue: Tab moves between controls in tab order.
+    // Handles one message from the queue: Tab moves between the tab stops, the arrow keys move the
+    // selection within the option group.
     void Dispatch(MSG& message);
 
     // ui::Form
@@ -34,6 +35,7 @@ class Form1 final : public ui::Form {
     void SetBackColour(ui::ControlId swatch, ColourValue colour) override;
     Text GetText(ui::ControlId textBox) override;
     void SetText(ui::ControlId textBox, TextView text) override;
+    bool IsOptionSelected(ui::ControlId option) override;
     void ReleaseCapture() override;
     void SendSysCommand(std::uintptr_t wParam) override;
     void SetWindowPosTopmost() override;
@@ -67,6 +69,10 @@ class Form1 final : public ui::Form {
     void OnMouseUp(LPARAM lParam);
     LRESULT OnControlColour(UINT message, HDC dc, HWND control);
     void MoveFocus(bool backwards);
+    void MoveOptionSelection(ui::ControlId from, bool forward);
+    void FocusControl(HWND control);
+    std::optional<ui::ControlId> SelectedOption();
+    void SelectOption(std::optional<ui::ControlId> option);
     std::optional<ui::ControlId> ControlOf(HWND control) const;
     HWND Handle(ui::ControlId id) const { return controls_[static_cast<std::size_t>(id)]; }
     int Twips(int pixels) const;
@@ -82,6 +88,7 @@ class Form1 final : public ui::Form {
     HBRUSH optionBrush_ = nullptr;
     HWND focusBeforeDeactivation_ = nullptr;
     std::optional<ui::ControlId> pressedLabel_;
+    bool movingFocus_ = false;  // the focus is being moved by the window itself
     User32WindowSystem chatClient_;
 
     // The drawing surface while a repaint runs.
