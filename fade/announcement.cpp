@@ -2,26 +2,35 @@
 
 #include <cmath>
 
-#include "fade/colour.h"
-
 namespace hue {
 
+void AnnouncementRamp(std::size_t length, std::vector<Rgb>& ramp) {
+    ramp.resize(length);
+    const double count = static_cast<double>(length);
+    for (std::size_t i = 1; i <= length; ++i) {
+        // Double precision, divided first: 510 / L, then times the position.
+        double rise = (510.0 / count) * static_cast<double>(i);
+        if (rise > 255.0) rise = 255.0 - (rise - 255.0);
+        const int hi = static_cast<int>(std::lrint(rise));
+        const int lo = static_cast<int>(std::lrint(255.0 - rise));
+        // The red of the value is lo and its blue hi; ColourToHex writes blue first, so the tag
+        // reads hi, 00, lo.
+        ramp[i - 1] = {hi, 0, lo};
+    }
+}
+
 Markup AnnouncementMarkup(TextView text) {
+    std::vector<Rgb> ramp;
+    AnnouncementRamp(text.size(), ramp);
     Markup line;
     line.reserve(text.size() * 24);
-    const double length = static_cast<double>(text.size());
-    for (std::size_t i = 1; i <= text.size(); ++i) {
-        // Double precision, divided first: 510 / L, then times the position.
-        double ramp = (510.0 / length) * static_cast<double>(i);
-        if (ramp > 255.0) ramp = 255.0 - (ramp - 255.0);
-        const int hi = static_cast<int>(std::lrint(ramp));
-        const int lo = static_cast<int>(std::lrint(255.0 - ramp));
-        // Red lo and blue hi: ColourToHex writes blue first, so the tag reads hi, 00, lo.
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const Rgb& colour = ramp[i];
         line += "<Font Color=#";
-        line += ColourToHex(ComposeColour(lo, 0, hi));
+        line += ColourToHex(ComposeColour(colour.blue, colour.green, colour.red));
         line += '>';
         char character[4];
-        line.append(character, WriteUtf8(character, text[i - 1]));
+        line.append(character, WriteUtf8(character, text[i]));
     }
     return line;
 }

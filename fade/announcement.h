@@ -1,5 +1,8 @@
 #pragma once
 
+#include <vector>
+
+#include "fade/colour.h"
 #include "fade/text.h"
 
 namespace hue {
@@ -7,5 +10,9 @@ namespace hue {
 // The line with which the tool announces itself: every character coloured by its position alone,
 // from near blue through purple to pure red at the middle and back to pure blue at the end.
 Markup AnnouncementMarkup(TextView text);
+
+// The colour AnnouncementMarkup gives every character of a text of `length` characters, in order,
+// each as the markup reads it (red first). Replaces the contents of `ramp`.
+void AnnouncementRamp(std::size_t length, std::vector<Rgb>& ramp);
 
 }  // namespace hue

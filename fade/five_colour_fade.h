@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <functional>
+#include <vector>
 
 #include "fade/colour.h"
 #include "fade/text.h"
@@ -28,6 +29,11 @@ SliceLengths DivideIntoSlices(std::size_t length);
 // 32,767 characters follow the same rules.
 Markup FadeFiveColours(const Palette& colours, TextView text, bool wavy,
                        const ProcessPendingEvents& processPendingEvents = {});
+
+// The colour FadeFiveColours gives every character of a text of `length` characters, in order, each
+// as the markup reads it (red first); the wave tag of character i is the one of WaveCounterAt(i).
+// Replaces the contents of `ramp`.
+void FiveColourRamp(const Palette& colours, std::size_t length, std::vector<Rgb>& ramp);
 
 // The exact length in bytes of FadeFiveColours' result.
 std::size_t FadeMarkupLength(TextView text, bool wavy);

@@ -78,7 +78,51 @@ char* WriteColourDigits(char* out, int red, int green, int blue) {
     return out + 7;
 }
 
+// The three component ramps of a slice of n characters. The slice length and the positions are
+// converted to float as a 16-bit count would be; longer slices take the same steps in their wider
+// count.
+struct SliceRamp {
+    ComponentRamp red;
+    ComponentRamp green;
+    ComponentRamp blue;
+
+    SliceRamp(std::size_t n, Rgb start, Rgb end)
+        : red(start.red, end.red, static_cast<float>(n)),
+          green(start.green, end.green, static_cast<float>(n)),
+          blue(start.blue, end.blue, static_cast<float>(n)) {}
+
+    Rgb At(std::size_t i) const {
+        const auto position = static_cast<float>(i);
+        return {red.At(position), green.At(position), blue.At(position)};
+    }
+};
+
+char* WriteTags(char* out, Rgb colour, WaveCounter wave) {
+    std::memcpy(out, kColourTagStart, sizeof kColourTagStart);
+    out = WriteColourDigits(out + kColourTagStartLength, colour.red, colour.green, colour.blue);
+    if (wave != 0) {
+        // The opening tags are five bytes, the closing ones six.
+        if (wave % 2 == 1) {
+            std::memcpy(out, kWaveTags[wave].text, 5);
+            out += 5;
+        } else {
+            std::memcpy(out, kWaveTags[wave].text, 6);
+            out += 6;
+        }
+    }
+    return out;
+}
+
 }  // namespace
+
+Rgb* WriteSpanColours(Rgb* out, std::size_t count, Rgb start, Rgb end) {
+    if (count == 0) return out;
+    const SliceRamp ramp(count, start, end);
+    for (std::size_t i = 1; i <= count; ++i) *out++ = ramp.At(i);
+    return out;
+}
+
+char* WriteGroupTags(char* out, Rgb colour, WaveCounter wave) { return WriteTags(out, colour, wave); }
 
 namespace detail {
 
@@ -102,30 +146,12 @@ std::size_t SpanMarkupLength(TextView slice, bool wavy, WaveCounter counter) {
 
 char* WriteSpan(char* out, TextView slice, Rgb start, Rgb end, bool wavy, WaveCounter& counter) {
     if (slice.empty()) return out;
-    // The slice length and the positions are converted to float as a 16-bit count would be; longer
-    // slices take the same steps in their wider count.
-    const auto n = static_cast<float>(slice.size());
-    const ComponentRamp red(start.red, end.red, n);
-    const ComponentRamp green(start.green, end.green, n);
-    const ComponentRamp blue(start.blue, end.blue, n);
-
+    const SliceRamp ramp(slice.size(), start, end);
     for (std::size_t i = 1; i <= slice.size(); ++i) {
-        const auto position = static_cast<float>(i);
+        WaveCounter wave = 0;
+        if (wavy) wave = counter = NextWaveCounter(counter);
         // Every group is at least 21 bytes, so the 16-byte copy and the 8-byte digits stay inside it.
-        std::memcpy(out, kColourTagStart, sizeof kColourTagStart);
-        out = WriteColourDigits(out + kColourTagStartLength, red.At(position), green.At(position),
-                                blue.At(position));
-        if (wavy) {
-            counter = NextWaveCounter(counter);
-            // The opening tags are five bytes, the closing ones six.
-            if (counter % 2 == 1) {
-                std::memcpy(out, kWaveTags[counter].text, 5);
-                out += 5;
-            } else {
-                std::memcpy(out, kWaveTags[counter].text, 6);
-                out += 6;
-            }
-        }
+        out = WriteTags(out, ramp.At(i), wave);
         const char32_t character = slice[i - 1];
         if (character < 0x80) {
             *out++ = static_cast<char>(character);

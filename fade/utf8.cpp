@@ -1,10 +1,32 @@
 #include "fade/utf8.h"
 
 namespace hue {
+namespace {
 
-std::optional<Text> DecodeUtf8(std::string_view bytes) {
-    Text text;
-    text.reserve(bytes.size());
+constexpr char32_t kReplacement = 0xFFFD;
+
+struct LeadByte {
+    std::size_t extra;        // continuation bytes that follow; 0 for a byte that cannot lead
+    unsigned char low, high;  // the range of the second byte, which rules out overlong forms,
+                              // surrogates and code points beyond U+10FFFF
+};
+
+// The well-formed byte sequences: C2-DF, then E0-EF and F0-F4 with their second-byte ranges.
+constexpr LeadByte Lead(unsigned char byte) {
+    if (byte >= 0xC2 && byte <= 0xDF) return {1, 0x80, 0xBF};
+    if (byte == 0xE0) return {2, 0xA0, 0xBF};
+    if (byte == 0xED) return {2, 0x80, 0x9F};
+    if (byte >= 0xE1 && byte <= 0xEF) return {2, 0x80, 0xBF};
+    if (byte == 0xF0) return {3, 0x90, 0xBF};
+    if (byte >= 0xF1 && byte <= 0xF3) return {3, 0x80, 0xBF};
+    if (byte == 0xF4) return {3, 0x80, 0x8F};
+    return {0, 0, 0};
+}
+
+}  // namespace
+
+std::size_t DecodeUtf8Replacing(std::string_view bytes, Text& text) {
+    std::size_t replaced = 0;
     std::size_t at = 0;
     while (at < bytes.size()) {
         const auto lead = static_cast<unsigned char>(bytes[at]);
@@ -13,30 +35,33 @@ std::optional<Text> DecodeUtf8(std::string_view bytes) {
             ++at;
             continue;
         }
-        std::size_t extra;
-        char32_t codePoint;
-        char32_t smallest;
-        if ((lead & 0xE0) == 0xC0) {
-            extra = 1, codePoint = lead & 0x1F, smallest = 0x80;
-        } else if ((lead & 0xF0) == 0xE0) {
-            extra = 2, codePoint = lead & 0x0F, smallest = 0x800;
-        } else if ((lead & 0xF8) == 0xF0) {
-            extra = 3, codePoint = lead & 0x07, smallest = 0x10000;
-        } else {
-            return std::nullopt;
-        }
-        if (bytes.size() - at <= extra) return std::nullopt;
-        for (std::size_t i = 1; i <= extra; ++i) {
-            const auto next = static_cast<unsigned char>(bytes[at + i]);
-            if ((next & 0xC0) != 0x80) return std::nullopt;
+        const LeadByte form = Lead(lead);
+        char32_t codePoint = lead & (0x3F >> form.extra);
+        // Take bytes while they can continue the sequence; a byte that cannot is left for the next
+        // round, and the part taken so far is the maximal subpart.
+        std::size_t taken = 1;
+        while (taken <= form.extra && at + taken < bytes.size()) {
+            const auto next = static_cast<unsigned char>(bytes[at + taken]);
+            const bool fits = taken == 1 ? next >= form.low && next <= form.high : (next & 0xC0) == 0x80;
+            if (!fits) break;
             codePoint = (codePoint << 6) | (next & 0x3F);
+            ++taken;
         }
-        if (codePoint < smallest || codePoint > 0x10FFFF || (codePoint >= 0xD800 && codePoint <= 0xDFFF)) {
-            return std::nullopt;
+        if (form.extra == 0 || taken <= form.extra) {
+            text += kReplacement;
+            ++replaced;
+        } else {
+            text += codePoint;
         }
-        text += codePoint;
-        at += extra + 1;
+        at += taken;
     }
+    return replaced;
+}
+
+std::optional<Text> DecodeUtf8(std::string_view bytes) {
+    Text text;
+    text.reserve(bytes.size());
+    if (DecodeUtf8Replacing(bytes, text) != 0) return std::nullopt;
     return text;
 }
 
