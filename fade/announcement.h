@@ -12,7 +12,7 @@ namespace hue {
 Markup AnnouncementMarkup(TextView text);
 
 // The colour AnnouncementMarkup gives every character of a text of `length` characters, in order,
-// each as the markup reads it (red first). Replaces the contents of `ramp`.
+// each as the markup reads it (red first). Makes `ramp` `length` long.
 void AnnouncementRamp(std::size_t length, std::vector<Rgb>& ramp);
 
 }  // namespace hue

@@ -7,12 +7,6 @@
 namespace hue {
 namespace {
 
-std::array<Rgb, 5> ComponentsOf(const Palette& colours) {
-    std::array<Rgb, 5> components{};
-    for (std::size_t k = 0; k < colours.size(); ++k) components[k] = ColourComponents(colours[k]);
-    return components;
-}
-
 // Calls `fadeSlice(k, start, count)` for the non-empty slices k = 0 to 3, which fade from colour k
 // to colour k + 1. An empty slice writes nothing and leaves the wave counter alone.
 template <class FadeSlice>
@@ -31,6 +25,12 @@ void ForEachSlice(std::size_t length, FadeSlice&& fadeSlice) {
 
 }  // namespace
 
+PaletteComponents ComponentsOfPalette(const Palette& colours) {
+    PaletteComponents components{};
+    for (std::size_t k = 0; k < colours.size(); ++k) components[k] = ColourComponents(colours[k]);
+    return components;
+}
+
 SliceLengths DivideIntoSlices(std::size_t length) {
     // An empty text still ends its first pass having dealt one (non-existent) character to slice 1.
     if (length == 0) return {1, 0, 0, 0};
@@ -41,7 +41,7 @@ std::size_t FadeMarkupLength(TextView text, bool wavy) { return detail::SpanMark
 
 Markup FadeFiveColours(const Palette& colours, TextView text, bool wavy,
                        const ProcessPendingEvents& processPendingEvents) {
-    const std::array<Rgb, 5> components = ComponentsOf(colours);
+    const PaletteComponents components = ComponentsOfPalette(colours);
 
     // The text is dealt out four characters per pass, and the window gets to handle its events
     // once at the start of every pass (once for an empty text).
@@ -60,8 +60,7 @@ Markup FadeFiveColours(const Palette& colours, TextView text, bool wavy,
     return markup;
 }
 
-void FiveColourRamp(const Palette& colours, std::size_t length, std::vector<Rgb>& ramp) {
-    const std::array<Rgb, 5> components = ComponentsOf(colours);
+void FiveColourRamp(const PaletteComponents& components, std::size_t length, std::vector<Rgb>& ramp) {
     ramp.resize(length);
     ForEachSlice(length, [&](std::size_t k, std::size_t start, std::size_t count) {
         WriteSpanColours(ramp.data() + start, count, components[k], components[k + 1]);

@@ -30,10 +30,14 @@ SliceLengths DivideIntoSlices(std::size_t length);
 Markup FadeFiveColours(const Palette& colours, TextView text, bool wavy,
                        const ProcessPendingEvents& processPendingEvents = {});
 
+// The five colours taken apart into components once, for fading many lines in the same colours.
+using PaletteComponents = std::array<Rgb, 5>;
+PaletteComponents ComponentsOfPalette(const Palette& colours);
+
 // The colour FadeFiveColours gives every character of a text of `length` characters, in order, each
 // as the markup reads it (red first); the wave tag of character i is the one of WaveCounterAt(i).
-// Replaces the contents of `ramp`.
-void FiveColourRamp(const Palette& colours, std::size_t length, std::vector<Rgb>& ramp);
+// Makes `ramp` `length` long.
+void FiveColourRamp(const PaletteComponents& components, std::size_t length, std::vector<Rgb>& ramp);
 
 // The exact length in bytes of FadeFiveColours' result.
 std::size_t FadeMarkupLength(TextView text, bool wavy);

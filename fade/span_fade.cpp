@@ -1,8 +1,8 @@
 #include "fade/span_fade.h"
 
+#include <algorithm>
 #include <bit>
 #include <cfloat>
-#include <cmath>
 #include <cstdint>
 #include <cstring>
 
@@ -29,8 +29,18 @@ constexpr WaveTag kWaveTags[5] = {{"", 0}, {"<sup>", 5}, {"</sup>", 6}, {"<sub>"
 
 WaveCounter NextWaveCounter(WaveCounter counter) { return counter + 1 > 4 ? 1 : counter + 1; }
 
+// Rounds to the nearest integer, an exact half to the even neighbour, as lrint does in the default
+// rounding mode: beside 1.5 * 2^23 a float has no bits left for a fraction, so the sum is rounded to
+// an integer, and taking the constant off again is exact. That holds for |x| < 2^22, far beyond the
+// components (0 to 255); every float from -1 to 257 was checked against lrint. Unlike lrint, which
+// yields a long, it lets the compiler colour several characters per instruction.
+int RoundHalfEven(float x) {
+    constexpr float kNoFraction = 12582912.0f;
+    return static_cast<int>((x + kNoFraction) - kNoFraction);
+}
+
 // One component's ramp: q = (b - a) / n, p = q * i, s = p + a, each rounded to single precision,
-// then s rounded to the nearest integer with halves to even (the default rounding mode).
+// then s rounded to the nearest integer with halves to even.
 struct ComponentRamp {
     float start;
     float step;
@@ -41,7 +51,7 @@ struct ComponentRamp {
     int At(float position) const {
         const float scaled = step * position;
         const float shifted = scaled + start;
-        return static_cast<int>(std::lrint(shifted));
+        return RoundHalfEven(shifted);
     }
 };
 
@@ -91,10 +101,8 @@ struct SliceRamp {
           green(start.green, end.green, static_cast<float>(n)),
           blue(start.blue, end.blue, static_cast<float>(n)) {}
 
-    Rgb At(std::size_t i) const {
-        const auto position = static_cast<float>(i);
-        return {red.At(position), green.At(position), blue.At(position)};
-    }
+    Rgb At(float position) const { return {red.At(position), green.At(position), blue.At(position)}; }
+    Rgb At(std::size_t i) const { return At(static_cast<float>(i)); }
 };
 
 char* WriteTags(char* out, Rgb colour, WaveCounter wave) {
@@ -118,7 +126,11 @@ char* WriteTags(char* out, Rgb colour, WaveCounter wave) {
 Rgb* WriteSpanColours(Rgb* out, std::size_t count, Rgb start, Rgb end) {
     if (count == 0) return out;
     const SliceRamp ramp(count, start, end);
-    for (std::size_t i = 1; i <= count; ++i) *out++ = ramp.At(i);
+    // Positions counted in 32 bits convert to float in one vector instruction.
+    const std::size_t fast = std::min<std::size_t>(count, INT32_MAX);
+    for (std::int32_t i = 1; i <= static_cast<std::int32_t>(fast); ++i)
+        *out++ = ramp.At(static_cast<float>(i));
+    for (std::size_t i = fast + 1; i <= count; ++i) *out++ = ramp.At(i);
     return out;
 }
 

@@ -1,5 +1,8 @@
 #include "fade/utf8.h"
 
+#include <cstdint>
+#include <cstring>
+
 namespace hue {
 namespace {
 
@@ -26,12 +29,26 @@ constexpr LeadByte Lead(unsigned char byte) {
 }  // namespace
 
 std::size_t DecodeUtf8Replacing(std::string_view bytes, Text& text) {
+    // Never more code points than bytes: room for all of them first, then cut to what was written.
+    const std::size_t start = text.size();
+    text.resize(start + bytes.size());
+    char32_t* out = text.data() + start;
     std::size_t replaced = 0;
     std::size_t at = 0;
     while (at < bytes.size()) {
+        // Plain ASCII, the bulk of most text, is taken eight bytes at a time.
+        while (bytes.size() - at >= 8) {
+            std::uint64_t word;
+            std::memcpy(&word, bytes.data() + at, 8);
+            if ((word & 0x8080808080808080u) != 0) break;
+            for (std::size_t k = 0; k < 8; ++k) out[k] = static_cast<unsigned char>(bytes[at + k]);
+            out += 8;
+            at += 8;
+        }
+        if (at == bytes.size()) break;
         const auto lead = static_cast<unsigned char>(bytes[at]);
         if (lead < 0x80) {
-            text += static_cast<char32_t>(lead);
+            *out++ = lead;
             ++at;
             continue;
         }
@@ -48,19 +65,19 @@ std::size_t DecodeUtf8Replacing(std::string_view bytes, Text& text) {
             ++taken;
         }
         if (form.extra == 0 || taken <= form.extra) {
-            text += kReplacement;
+            *out++ = kReplacement;
             ++replaced;
         } else {
-            text += codePoint;
+            *out++ = codePoint;
         }
         at += taken;
     }
+    text.resize(static_cast<std::size_t>(out - text.data()));
     return replaced;
 }
 
 std::optional<Text> DecodeUtf8(std::string_view bytes) {
     Text text;
-    text.reserve(bytes.size());
     if (DecodeUtf8Replacing(bytes, text) != 0) return std::nullopt;
     return text;
 }

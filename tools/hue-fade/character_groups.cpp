@@ -2,17 +2,10 @@
 
 #include <utf8proc.h>
 
-#include <numeric>
-
 namespace hue {
 
-void FindCharacterGroups(TextView text, bool clusters, std::vector<std::size_t>& ends) {
+void FindGraphemeClusters(TextView text, std::vector<std::size_t>& ends) {
     ends.clear();
-    if (!clusters) {
-        ends.resize(text.size());
-        std::iota(ends.begin(), ends.end(), std::size_t{1});
-        return;
-    }
     // The stateful break test follows emoji sequences and pairs of regional indicators across
     // several code points.
     utf8proc_int32_t state = 0;

@@ -14,14 +14,18 @@ namespace hue {
 // One line cut into its colour groups, with the colour the fade engine gave each group.
 struct FadedLine {
     TextView text;
-    std::span<const std::size_t> groupEnds;  // the end of every group in `text`
-    std::span<const Rgb> colours;            // one per group, red first
+    // The end of every group in `text`; none when every code point is a group of its own.
+    std::span<const std::size_t> groupEnds;
+    std::span<const Rgb> colours;  // one per group, red first
     bool wavy = false;
     TextStyle style = TextStyle::None;
 
-    std::size_t GroupStart(std::size_t group) const { return group == 0 ? 0 : groupEnds[group - 1]; }
+    bool GroupsAreCodePoints() const { return groupEnds.empty(); }
+    std::size_t GroupCount() const { return GroupsAreCodePoints() ? text.size() : groupEnds.size(); }
     TextView Group(std::size_t group) const {
-        return text.substr(GroupStart(group), groupEnds[group] - GroupStart(group));
+        if (GroupsAreCodePoints()) return text.substr(group, 1);
+        const std::size_t start = group == 0 ? 0 : groupEnds[group - 1];
+        return text.substr(start, groupEnds[group] - start);
     }
     // The wave tag's counter of the group, as the chat markup counts it; 0 without the wave.
     WaveCounter Wave(std::size_t group) const { return wavy ? WaveCounterAt(group + 1) : 0; }

@@ -27,20 +27,23 @@ constexpr std::size_t kOutputBatch = 256 * 1024;
 // Fades line after line, keeping its buffers from one line to the next.
 class LineFader {
   public:
-    LineFader(const hue::FadeCommand& command, hue::Output& output) : command_(command), output_(output) {}
+    LineFader(const hue::FadeCommand& command, hue::Output& output)
+        : command_(command), output_(output), components_(hue::ComponentsOfPalette(command.colours)) {}
 
     // Fades one line of UTF-8; false when it is not valid UTF-8 and the command refuses such lines.
     bool Fade(std::string_view bytes) {
         text_.clear();
         const std::size_t replaced = hue::DecodeUtf8Replacing(bytes, text_);
         if (replaced > 0 && command_.invalid == hue::InvalidInput::Error) return false;
-        hue::FindCharacterGroups(text_, command_.clusters, groupEnds_);
+        groupEnds_.clear();
+        if (command_.clusters) hue::FindGraphemeClusters(text_, groupEnds_);
+        hue::FadedLine line{text_, groupEnds_, {}, command_.wavy, command_.style};
         if (command_.mode == hue::FadeCommand::Mode::Announce) {
-            hue::AnnouncementRamp(groupEnds_.size(), colours_);
+            hue::AnnouncementRamp(line.GroupCount(), colours_);
         } else {
-            hue::FiveColourRamp(command_.colours, groupEnds_.size(), colours_);
+            hue::FiveColourRamp(components_, line.GroupCount(), colours_);
         }
-        const hue::FadedLine line{text_, groupEnds_, colours_, command_.wavy, command_.style};
+        line.colours = colours_;
         hue::WriteFadedLine(command_.format, line, output_);
         // A terminal shows every line as soon as it is faded.
         if (output_.IsTerminal() || output_.Pending() >= kOutputBatch) output_.Flush();
@@ -50,6 +53,7 @@ class LineFader {
   private:
     const hue::FadeCommand& command_;
     hue::Output& output_;
+    const hue::PaletteComponents components_;
     hue::Text text_;
     std::vector<std::size_t> groupEnds_;
     std::vector<hue::Rgb> colours_;

@@ -33,12 +33,19 @@ char* PutCharacter(char* out, char32_t c) {
 // Every group gets its tags, then its code points unchanged: the chat shows them as they are.
 void WriteChatLine(const FadedLine& line, Output& output) {
     const std::string_view styleTag = FormOf(line.style).chat;
-    char* out = output.Reserve(styleTag.size() + line.groupEnds.size() * kGroupTagsMaxLength +
-                               line.text.size() * 4 + 1);
+    char* out =
+        output.Reserve(styleTag.size() + line.GroupCount() * kGroupTagsMaxLength + line.text.size() * 4 + 1);
     out = Put(out, styleTag);
-    for (std::size_t group = 0; group < line.groupEnds.size(); ++group) {
-        out = WriteGroupTags(out, line.colours[group], line.Wave(group));
-        for (const char32_t c : line.Group(group)) out = PutCharacter(out, c);
+    if (line.GroupsAreCodePoints()) {
+        for (std::size_t group = 0; group < line.text.size(); ++group) {
+            out = WriteGroupTags(out, line.colours[group], line.Wave(group));
+            out = PutCharacter(out, line.text[group]);
+        }
+    } else {
+        for (std::size_t group = 0; group < line.GroupCount(); ++group) {
+            out = WriteGroupTags(out, line.colours[group], line.Wave(group));
+            for (const char32_t c : line.Group(group)) out = PutCharacter(out, c);
+        }
     }
     *out++ = '\n';
     output.Commit(out);
@@ -73,8 +80,8 @@ char* PutHtmlCharacter(char* out, char32_t c) {
 template <class PutCharacterFn>
 void WriteTaggedLine(const FadedLine& line, const RunTags& tags, std::string_view styleOpen,
                      std::string_view styleClose, PutCharacterFn putCharacter, Output& output) {
-    char* out = output.Reserve(styleOpen.size() + styleClose.size() +
-                               line.groupEnds.size() * kRunTagsMaxLength + line.text.size() * 6 + 1);
+    char* out = output.Reserve(styleOpen.size() + styleClose.size() + line.GroupCount() * kRunTagsMaxLength +
+                               line.text.size() * 6 + 1);
     out = Put(out, styleOpen);
     bool open = false;
     Rgb runColour{};
@@ -84,7 +91,7 @@ void WriteTaggedLine(const FadedLine& line, const RunTags& tags, std::string_vie
         if (runRaise < 0) out = Put(out, tags.lowerClose);
         out = Put(out, tags.colourClose);
     };
-    for (std::size_t group = 0; group < line.groupEnds.size(); ++group) {
+    for (std::size_t group = 0; group < line.GroupCount(); ++group) {
         const Rgb colour = line.colours[group];
         const int raise = RaiseOf(line.Wave(group));
         if (!open || colour != runColour || raise != runRaise) {

@@ -12,56 +12,69 @@ namespace {
 
 constexpr std::string_view kReset = "\x1b[0m";
 // "ESC[0", a style attribute, ";38;2;R;G;B" and "m".
-constexpr std::size_t kColourEscapeMaxLength = 4 + 2 + 6 + 3 * 4 + 1;
+constexpr std::size_t kColourEscapeMaxLength = 3 + 2 + 6 + 3 * 4;
 
-struct Decimal {
-    char digits[3] = {};
-    std::size_t length = 0;
+// A component in decimal and the ';' after it, padded to four bytes so it is copied in one store.
+struct ComponentText {
+    char text[4] = {};
+    std::size_t length = 0;  // with the ';'
 };
 
-struct DecimalTable {
-    Decimal numbers[256];
-    constexpr DecimalTable() : numbers() {
+struct ComponentTable {
+    ComponentText components[256];
+    constexpr ComponentTable() {
         for (int n = 0; n < 256; ++n) {
-            Decimal& d = numbers[n];
-            if (n >= 100) d.digits[d.length++] = static_cast<char>('0' + n / 100);
-            if (n >= 10) d.digits[d.length++] = static_cast<char>('0' + n / 10 % 10);
-            d.digits[d.length++] = static_cast<char>('0' + n % 10);
+            ComponentText& c = components[n];
+            if (n >= 100) c.text[c.length++] = static_cast<char>('0' + n / 100);
+            if (n >= 10) c.text[c.length++] = static_cast<char>('0' + n / 10 % 10);
+            c.text[c.length++] = static_cast<char>('0' + n % 10);
+            c.text[c.length++] = ';';
         }
     }
 };
-constexpr DecimalTable kDecimal;
+constexpr ComponentTable kComponents;
 
 char* Put(char* out, std::string_view text) {
     std::memcpy(out, text.data(), text.size());
     return out + text.size();
 }
 
-char* PutComponent(char* out, int component) {
-    const Decimal& d = kDecimal.numbers[component & 0xFF];
-    std::memcpy(out, d.digits, 3);
-    return out + d.length;
-}
+// The start of every colour escape of a line, "ESC[0", the style's attribute and ";38;2;", kept
+// in 16 bytes so it is copied in one store.
+struct EscapeStart {
+    char text[16] = {};
+    std::size_t length = 0;
 
-char* PutColourEscape(char* out, std::string_view styleAttribute, Rgb colour) {
-    out = Put(out, "\x1b[0");
-    out = Put(out, styleAttribute);
-    out = Put(out, ";38;2;");
-    out = PutComponent(out, colour.red);
-    *out++ = ';';
-    out = PutComponent(out, colour.green);
-    *out++ = ';';
-    out = PutComponent(out, colour.blue);
-    *out++ = 'm';
+    explicit EscapeStart(std::string_view styleAttribute) {
+        for (const std::string_view part :
+             {std::string_view("\x1b[0"), styleAttribute, std::string_view(";38;2;")}) {
+            std::memcpy(text + length, part.data(), part.size());
+            length += part.size();
+        }
+    }
+};
+
+// Writes the colour escape; needs kColourEscapeMaxLength + 16 bytes of room.
+char* PutColourEscape(char* out, const EscapeStart& start, Rgb colour) {
+    std::memcpy(out, start.text, sizeof start.text);
+    out += start.length;
+    for (const int component : {colour.red, colour.green, colour.blue}) {
+        const ComponentText& c = kComponents.components[component & 0xFF];
+        std::memcpy(out, c.text, 4);
+        out += c.length;
+    }
+    out[-1] = 'm';
     return out;
 }
 
+bool IsPrintableAscii(char32_t c) { return c - 0x20 < 0x7F - 0x20; }
+
 char* PutVisible(char* out, char32_t c) {
-    if (IsShownAsCaret(c)) return WriteCaretForm(out, c);
-    if (c < 0x80) {
+    if (IsPrintableAscii(c)) {
         *out++ = static_cast<char>(c);
         return out;
     }
+    if (IsShownAsCaret(c)) return WriteCaretForm(out, c);
     return WriteUtf8(out, c);
 }
 
@@ -81,18 +94,51 @@ char* PutBlankFor(char* out, TextView group) {
     return out + columns;
 }
 
+// A flat line of one code point per group, the usual case, in one tight pass.
+void WriteFlatLine(const FadedLine& line, const EscapeStart& escapeStart, Output& output) {
+    char* out = output.Reserve(line.text.size() * (kColourEscapeMaxLength + 16 + kCaretFormMaxLength) +
+                               kReset.size() + 1);
+    // Plain pointers: the writes through `out` could alias anything reached through `line`.
+    const char32_t* const text = line.text.data();
+    const Rgb* const colours = line.colours.data();
+    const std::size_t length = line.text.size();
+    if (length > 0) {
+        Rgb current = colours[0];
+        out = PutColourEscape(out, escapeStart, current);
+        for (std::size_t i = 0; i < length; ++i) {
+            const int red = colours[i].red, green = colours[i].green, blue = colours[i].blue;
+            if (red != current.red || green != current.green || blue != current.blue) {
+                current = colours[i];
+                out = PutColourEscape(out, escapeStart, current);
+            }
+            const char32_t c = text[i];
+            if (IsPrintableAscii(c)) {
+                *out++ = static_cast<char>(c);
+            } else {
+                out = PutVisible(out, c);
+            }
+        }
+        out = Put(out, kReset);
+    }
+    *out++ = '\n';
+    output.Commit(out);
+}
+
 }  // namespace
 
 void WriteTerminalLine(const FadedLine& line, Output& output) {
-    const std::string_view styleAttribute = FormOf(line.style).sgr;
+    const EscapeStart escapeStart(FormOf(line.style).sgr);
+    if (!line.wavy && line.GroupsAreCodePoints()) return WriteFlatLine(line, escapeStart, output);
+
     // Underline and strike would also mark the blanks between the characters of a row.
     const bool styleMarksBlanks = line.style == TextStyle::Underline || line.style == TextStyle::Strike;
-    const std::size_t groups = line.groupEnds.size();
+    const std::size_t groups = line.GroupCount();
     // A wavy line is drawn on three rows, raised, on the line and lowered, so the bob shows.
     const int rows = line.wavy ? 3 : 1;
     for (int row = 0; row < rows; ++row) {
-        char* out = output.Reserve(groups * (kColourEscapeMaxLength + kReset.size() + kCaretFormMaxLength) +
-                                   line.text.size() * kCaretFormMaxLength + kReset.size() + 1);
+        char* out =
+            output.Reserve(groups * (kColourEscapeMaxLength + 16 + kReset.size() + kCaretFormMaxLength) +
+                           line.text.size() * kCaretFormMaxLength + kReset.size() + 1);
         bool coloured = false;
         Rgb current{};
         std::size_t blanksFrom = 0;  // the groups before this one have been written or blanked
@@ -107,7 +153,7 @@ void WriteTerminalLine(const FadedLine& line, Output& output) {
             }
             const Rgb colour = line.colours[group];
             if (!coloured || colour != current) {
-                out = PutColourEscape(out, styleAttribute, colour);
+                out = PutColourEscape(out, escapeStart, colour);
                 coloured = true;
                 current = colour;
             }
