@@ -2,6 +2,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <poll.h>
+#include <pty.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -469,12 +470,20 @@ TEST(HueFadeCommand, ClustersGiveOneColourPerUserPerceivedCharacter) {
     EXPECT_EQ(ReadColours("chat", Lines(codePoints.out).at(0)).size(), 11u);
 }
 
-// hue-fade running with pipes on both ends, so a test can feed it and read it line by line.
+// hue-fade fed through a pipe and read through a pipe or a terminal, so a test can feed it and read
+// it line by line.
 class RunningHueFade {
   public:
-    explicit RunningHueFade(std::vector<std::string> arguments) {
+    enum class Reader { Pipe, Terminal };
+
+    RunningHueFade(std::vector<std::string> arguments, Reader reader) {
         int input[2], output[2];
-        if (pipe2(input, O_CLOEXEC) != 0 || pipe2(output, O_CLOEXEC) != 0) return;
+        if (pipe2(input, O_CLOEXEC) != 0) return;
+        if (reader == Reader::Pipe ? pipe2(output, O_CLOEXEC) != 0
+                                   : openpty(&output[0], &output[1], nullptr, nullptr, nullptr) != 0) {
+            return;
+        }
+        for (const int fd : output) fcntl(fd, F_SETFD, FD_CLOEXEC);
         arguments.insert(arguments.begin(), HUE_FADE_PATH);
         std::vector<char*> argv;
         for (auto& argument : arguments) argv.push_back(argument.data());
@@ -499,6 +508,8 @@ class RunningHueFade {
             waitpid(pid_, nullptr, 0);
         }
     }
+
+    bool Started() const { return pid_ > 0; }
 
     bool Write(const std::string& bytes) {
         return write(in_, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size());
@@ -545,15 +556,28 @@ class RunningHueFade {
 TEST(HueFadeCommand, AnswersEveryLineWhileTheInputIsStillOpen) {
     // Generous: the machine is shared and slow; a line held back would never come at all.
     constexpr std::chrono::seconds kPatience{20};
-    for (const auto& arguments :
-         std::vector<std::vector<std::string>>{{}, {"--preview"}, {"--format", "html"}}) {
-        SCOPED_TRACE(::testing::PrintToString(arguments));
-        RunningHueFade hueFade(arguments);
+    struct Case {
+        std::vector<std::string> arguments;
+        RunningHueFade::Reader reader;
+        int rowsPerLine;
+    };
+    const Case cases[] = {
+        {{}, RunningHueFade::Reader::Pipe, 1},
+        {{"--preview"}, RunningHueFade::Reader::Pipe, 1},
+        {{"--format", "html"}, RunningHueFade::Reader::Pipe, 1},
+        {{"--preview", "--wavy"}, RunningHueFade::Reader::Terminal, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.arguments) +
+                     (c.reader == RunningHueFade::Reader::Terminal ? " on a terminal" : " into a pipe"));
+        RunningHueFade hueFade(c.arguments, c.reader);
+        ASSERT_TRUE(hueFade.Started());
         for (const std::string word : {"one", "two"}) {
             ASSERT_TRUE(hueFade.Write(word + "\n"));
             const auto line = hueFade.ReadLine(kPatience);
             ASSERT_TRUE(line) << "no line for '" << word << "' while standard input is open";
-            EXPECT_NE(line->find(word.substr(2)), std::string::npos) << *line;
+            EXPECT_NE(line->find(word.substr(0, 1)), std::string::npos) << *line;
+            for (int row = 1; row < c.rowsPerLine; ++row) ASSERT_TRUE(hueFade.ReadLine(kPatience));
         }
         EXPECT_EQ(hueFade.Finish(), 0);
     }
