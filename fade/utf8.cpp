@@ -28,22 +28,21 @@ constexpr LeadByte Lead(unsigned char byte) {
 
 }  // namespace
 
-std::size_t DecodeUtf8Replacing(std::string_view bytes, Text& text) {
-    // Never more code points than bytes: room for all of them first, then cut to what was written.
-    const std::size_t start = text.size();
-    text.resize(start + bytes.size());
-    char32_t* out = text.data() + start;
-    std::size_t replaced = 0;
+char32_t* DecodeUtf8Replacing(std::string_view bytes, char32_t* out, std::size_t& replaced) {
+    replaced = 0;
     std::size_t at = 0;
     while (at < bytes.size()) {
-        // Plain ASCII, the bulk of most text, is taken eight bytes at a time.
-        while (bytes.size() - at >= 8) {
-            std::uint64_t word;
-            std::memcpy(&word, bytes.data() + at, 8);
-            if ((word & 0x8080808080808080u) != 0) break;
-            for (std::size_t k = 0; k < 8; ++k) out[k] = static_cast<unsigned char>(bytes[at + k]);
-            out += 8;
-            at += 8;
+        // Plain ASCII, the bulk of most text, is taken sixteen bytes at a time, in a form the
+        // compiler turns into a few vector instructions.
+        while (bytes.size() - at >= 16) {
+            std::uint64_t words[2];
+            std::memcpy(words, bytes.data() + at, 16);
+            if (((words[0] | words[1]) & 0x8080808080808080u) != 0) break;
+            unsigned char ascii[16];
+            std::memcpy(ascii, words, 16);
+            for (std::size_t k = 0; k < 16; ++k) out[k] = ascii[k];
+            out += 16;
+            at += 16;
         }
         if (at == bytes.size()) break;
         const auto lead = static_cast<unsigned char>(bytes[at]);
@@ -72,13 +71,15 @@ std::size_t DecodeUtf8Replacing(std::string_view bytes, Text& text) {
         }
         at += taken;
     }
-    text.resize(static_cast<std::size_t>(out - text.data()));
-    return replaced;
+    return out;
 }
 
 std::optional<Text> DecodeUtf8(std::string_view bytes) {
-    Text text;
-    if (DecodeUtf8Replacing(bytes, text) != 0) return std::nullopt;
+    // Never more code points than bytes: room for all of them first, then cut to what was written.
+    Text text(bytes.size(), U'\0');
+    std::size_t replaced = 0;
+    text.resize(static_cast<std::size_t>(DecodeUtf8Replacing(bytes, text.data(), replaced) - text.data()));
+    if (replaced != 0) return std::nullopt;
     return text;
 }
 

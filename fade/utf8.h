@@ -11,10 +11,11 @@ namespace hue {
 // Strict UTF-8: overlong forms, surrogates and code points above U+10FFFF are refused.
 std::optional<Text> DecodeUtf8(std::string_view bytes);
 
-// Appends the code points of `bytes` to `text`, turning every maximal subpart of an ill-formed
-// sequence into one U+FFFD: the longest start of a well-formed sequence that is cut short, or else a
-// single byte (the practice the Unicode standard recommends). Returns how many were replaced.
-std::size_t DecodeUtf8Replacing(std::string_view bytes, Text& text);
+// Writes the code points of `bytes` at `out`, which has room for bytes.size() of them, turning every
+// maximal subpart of an ill-formed sequence into one U+FFFD: the longest start of a well-formed
+// sequence that is cut short, or else a single byte (the practice the Unicode standard recommends).
+// Returns the end of what it wrote; `replaced` is set to how many were replaced.
+char32_t* DecodeUtf8Replacing(std::string_view bytes, char32_t* out, std::size_t& replaced);
 
 std::string EncodeUtf8(TextView text);
 

@@ -2,9 +2,11 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -32,12 +34,18 @@ class LineFader {
 
     // Fades one line of UTF-8; false when it is not valid UTF-8 and the command refuses such lines.
     bool Fade(std::string_view bytes) {
-        text_.clear();
-        const std::size_t replaced = hue::DecodeUtf8Replacing(bytes, text_);
+        // Never more code points than bytes; the buffer only grows, and is not cleared between lines.
+        if (textCapacity_ < bytes.size()) {
+            textCapacity_ = std::max(bytes.size(), 2 * textCapacity_);
+            text_ = std::make_unique_for_overwrite<char32_t[]>(textCapacity_);
+        }
+        std::size_t replaced = 0;
+        const char32_t* end = hue::DecodeUtf8Replacing(bytes, text_.get(), replaced);
         if (replaced > 0 && command_.invalid == hue::InvalidInput::Error) return false;
+        const hue::TextView text(text_.get(), static_cast<std::size_t>(end - text_.get()));
         groupEnds_.clear();
-        if (command_.clusters) hue::FindGraphemeClusters(text_, groupEnds_);
-        hue::FadedLine line{text_, groupEnds_, {}, command_.wavy, command_.style};
+        if (command_.clusters) hue::FindGraphemeClusters(text, groupEnds_);
+        hue::FadedLine line{text, groupEnds_, {}, command_.wavy, command_.style};
         if (command_.mode == hue::FadeCommand::Mode::Announce) {
             hue::AnnouncementRamp(line.GroupCount(), colours_);
         } else {
@@ -54,7 +62,8 @@ class LineFader {
     const hue::FadeCommand& command_;
     hue::Output& output_;
     const hue::PaletteComponents components_;
-    hue::Text text_;
+    std::unique_ptr<char32_t[]> text_;
+    std::size_t textCapacity_ = 0;
     std::vector<std::size_t> groupEnds_;
     std::vector<hue::Rgb> colours_;
 };

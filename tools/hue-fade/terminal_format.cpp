@@ -2,6 +2,10 @@
 #include <algorithm>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "tools/hue-fade/character_groups.h"
 #include "tools/hue-fade/faded_line.h"
 #include "tools/hue-fade/style_forms.h"
@@ -95,6 +99,42 @@ char* PutBlankFor(char* out, TextView group) {
 }
 
 // A flat line of one code point per group, the usual case, in one tight pass.
+// Copies the characters from `i` on, four at a time, while they keep the colour `current` and are
+// printable ASCII; returns how many it copied. In a long line a colour lasts for dozens of
+// characters, and checking and copying four at once keeps the preview within reach of a plain copy.
+std::size_t CopyPlainRun(const char32_t* text, const Rgb* colours, std::size_t i, std::size_t length,
+                         Rgb current, char*& out) {
+    const std::size_t start = i;
+#if defined(__SSE2__)
+    static_assert(sizeof(Rgb) == 12, "four colours fill three vectors");
+    // Four colours in a row lie in three vectors as r g b r | g b r g | b r g b.
+    const __m128i same0 = _mm_setr_epi32(current.red, current.green, current.blue, current.red);
+    const __m128i same1 = _mm_setr_epi32(current.green, current.blue, current.red, current.green);
+    const __m128i same2 = _mm_setr_epi32(current.blue, current.red, current.green, current.blue);
+    const __m128i belowPrintable = _mm_set1_epi32(0x1F);
+    const __m128i delete_ = _mm_set1_epi32(0x7F);
+    for (; length - i >= 4; i += 4) {
+        const auto* colour = reinterpret_cast<const __m128i*>(colours + i);
+        const __m128i characters = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + i));
+        __m128i plain = _mm_and_si128(_mm_cmpeq_epi32(_mm_loadu_si128(colour), same0),
+                                      _mm_cmpeq_epi32(_mm_loadu_si128(colour + 1), same1));
+        plain = _mm_and_si128(plain, _mm_cmpeq_epi32(_mm_loadu_si128(colour + 2), same2));
+        // Code points stay below 2^31, so the signed comparisons hold.
+        plain = _mm_and_si128(plain, _mm_cmpgt_epi32(characters, belowPrintable));
+        plain = _mm_and_si128(plain, _mm_cmplt_epi32(characters, delete_));
+        if (_mm_movemask_epi8(plain) != 0xFFFF) break;
+        const __m128i words = _mm_packs_epi32(characters, characters);
+        const int bytes = _mm_cvtsi128_si32(_mm_packus_epi16(words, words));
+        std::memcpy(out, &bytes, 4);
+        out += 4;
+    }
+#else
+    (void)text, (void)colours, (void)length, (void)current, (void)out;
+#endif
+    return i - start;
+}
+
+// A flat line of one code point per group, the usual case, in one tight pass.
 void WriteFlatLine(const FadedLine& line, const EscapeStart& escapeStart, Output& output) {
     char* out = output.Reserve(line.text.size() * (kColourEscapeMaxLength + 16 + kCaretFormMaxLength) +
                                kReset.size() + 1);
@@ -105,18 +145,19 @@ void WriteFlatLine(const FadedLine& line, const EscapeStart& escapeStart, Output
     if (length > 0) {
         Rgb current = colours[0];
         out = PutColourEscape(out, escapeStart, current);
-        for (std::size_t i = 0; i < length; ++i) {
+        std::size_t i = 0;
+        while (i < length) {
             const int red = colours[i].red, green = colours[i].green, blue = colours[i].blue;
-            if (red != current.red || green != current.green || blue != current.blue) {
+            const bool newColour = red != current.red || green != current.green || blue != current.blue;
+            if (newColour) {
                 current = colours[i];
                 out = PutColourEscape(out, escapeStart, current);
             }
-            const char32_t c = text[i];
-            if (IsPrintableAscii(c)) {
-                *out++ = static_cast<char>(c);
-            } else {
-                out = PutVisible(out, c);
-            }
+            out = PutVisible(out, text[i]);
+            ++i;
+            // A character that kept the colour hints at a long run; in a fast gradient it does not
+            // pay to look.
+            if (!newColour) i += CopyPlainRun(text, colours, i, length, current, out);
         }
         out = Put(out, kReset);
     }
