@@ -4,7 +4,7 @@
 
 namespace hue {
 
-void AnnouncementRamp(std::size_t length, std::vector<Rgb>& ramp) {
+void AnnouncementRamp(std::size_t length, std::vector<ColourValue>& ramp) {
     ramp.resize(length);
     const double count = static_cast<double>(length);
     for (std::size_t i = 1; i <= length; ++i) {
@@ -13,21 +13,23 @@ void AnnouncementRamp(std::size_t length, std::vector<Rgb>& ramp) {
         if (rise > 255.0) rise = 255.0 - (rise - 255.0);
         const int hi = static_cast<int>(std::lrint(rise));
         const int lo = static_cast<int>(std::lrint(255.0 - rise));
-        // The red of the value is lo and its blue hi; ColourToHex writes blue first, so the tag
-        // reads hi, 00, lo.
-        ramp[i - 1] = {hi, 0, lo};
+        // The chat shows red hi and blue lo.
+        ramp[i - 1] = ComposeColour(hi, 0, lo);
     }
 }
 
 Markup AnnouncementMarkup(TextView text) {
-    std::vector<Rgb> ramp;
+    std::vector<ColourValue> ramp;
     AnnouncementRamp(text.size(), ramp);
     Markup line;
     line.reserve(text.size() * 24);
     for (std::size_t i = 0; i < text.size(); ++i) {
-        const Rgb& colour = ramp[i];
+        // The value with red lo and blue hi: ColourToHex writes blue first, so the tag reads hi, 00, lo.
+        const ColourValue shown = ramp[i];
         line += "<Font Color=#";
-        line += ColourToHex(ComposeColour(colour.blue, colour.green, colour.red));
+        line +=
+            ColourToHex(ComposeColour(static_cast<int>((shown >> 16) & 0xFF),
+                                      static_cast<int>((shown >> 8) & 0xFF), static_cast<int>(shown & 0xFF)));
         line += '>';
         char character[4];
         line.append(character, WriteUtf8(character, text[i]));

@@ -12,7 +12,8 @@ namespace hue {
 Markup AnnouncementMarkup(TextView text);
 
 // The colour AnnouncementMarkup gives every character of a text of `length` characters, in order,
-// each as the markup reads it (red first). Makes `ramp` `length` long.
-void AnnouncementRamp(std::size_t length, std::vector<Rgb>& ramp);
+// each as the ColourValue the chat shows (its red is the pair the markup writes first). Makes `ramp`
+// `length` long.
+void AnnouncementRamp(std::size_t length, std::vector<ColourValue>& ramp);
 
 }  // namespace hue

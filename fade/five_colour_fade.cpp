@@ -60,7 +60,7 @@ Markup FadeFiveColours(const Palette& colours, TextView text, bool wavy,
     return markup;
 }
 
-void FiveColourRamp(const PaletteComponents& components, std::size_t length, std::vector<Rgb>& ramp) {
+void FiveColourRamp(const PaletteComponents& components, std::size_t length, std::vector<ColourValue>& ramp) {
     ramp.resize(length);
     ForEachSlice(length, [&](std::size_t k, std::size_t start, std::size_t count) {
         WriteSpanColours(ramp.data() + start, count, components[k], components[k + 1]);

@@ -34,10 +34,10 @@ Markup FadeFiveColours(const Palette& colours, TextView text, bool wavy,
 using PaletteComponents = std::array<Rgb, 5>;
 PaletteComponents ComponentsOfPalette(const Palette& colours);
 
-// The colour FadeFiveColours gives every character of a text of `length` characters, in order, each
-// as the markup reads it (red first); the wave tag of character i is the one of WaveCounterAt(i).
-// Makes `ramp` `length` long.
-void FiveColourRamp(const PaletteComponents& components, std::size_t length, std::vector<Rgb>& ramp);
+// The colour FadeFiveColours gives every character of a text of `length` characters, in order, as
+// WriteSpanColours gives it (the ColourValue the chat shows); the wave tag of character i is the one
+// of WaveCounterAt(i). Makes `ramp` `length` long.
+void FiveColourRamp(const PaletteComponents& components, std::size_t length, std::vector<ColourValue>& ramp);
 
 // The exact length in bytes of FadeFiveColours' result.
 std::size_t FadeMarkupLength(TextView text, bool wavy);

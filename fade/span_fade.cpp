@@ -103,6 +103,9 @@ struct SliceRamp {
 
     Rgb At(float position) const { return {red.At(position), green.At(position), blue.At(position)}; }
     Rgb At(std::size_t i) const { return At(static_cast<float>(i)); }
+    ColourValue ShownAt(float position) const {
+        return ComposeColour(red.At(position), green.At(position), blue.At(position));
+    }
 };
 
 char* WriteTags(char* out, Rgb colour, WaveCounter wave) {
@@ -123,18 +126,23 @@ char* WriteTags(char* out, Rgb colour, WaveCounter wave) {
 
 }  // namespace
 
-Rgb* WriteSpanColours(Rgb* out, std::size_t count, Rgb start, Rgb end) {
+ColourValue* WriteSpanColours(ColourValue* out, std::size_t count, Rgb start, Rgb end) {
     if (count == 0) return out;
     const SliceRamp ramp(count, start, end);
     // Positions counted in 32 bits convert to float in one vector instruction.
     const std::size_t fast = std::min<std::size_t>(count, INT32_MAX);
     for (std::int32_t i = 1; i <= static_cast<std::int32_t>(fast); ++i)
-        *out++ = ramp.At(static_cast<float>(i));
-    for (std::size_t i = fast + 1; i <= count; ++i) *out++ = ramp.At(i);
+        *out++ = ramp.ShownAt(static_cast<float>(i));
+    for (std::size_t i = fast + 1; i <= count; ++i) *out++ = ramp.ShownAt(static_cast<float>(i));
     return out;
 }
 
-char* WriteGroupTags(char* out, Rgb colour, WaveCounter wave) { return WriteTags(out, colour, wave); }
+char* WriteGroupTags(char* out, ColourValue shown, WaveCounter wave) {
+    return WriteTags(out,
+                     {static_cast<int>(shown & 0xFF), static_cast<int>((shown >> 8) & 0xFF),
+                      static_cast<int>((shown >> 16) & 0xFF)},
+                     wave);
+}
 
 namespace detail {
 

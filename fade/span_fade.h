@@ -21,17 +21,19 @@ constexpr WaveCounter WaveCounterAt(std::size_t position) {
 // "<Font Color=#RRGGBB>" group per character, with the next wave tag after it when `wavy` is set.
 Markup FadeSpan(TextView slice, Rgb start, Rgb end, bool wavy, WaveCounter& counter);
 
-// The colours FadeSpan gives the `count` characters of a slice, in order, each as the markup reads
-// it (red first). Writes `count` values at `out` and returns the end.
-Rgb* WriteSpanColours(Rgb* out, std::size_t count, Rgb start, Rgb end);
+// The colours FadeSpan gives the `count` characters of a slice, in order, each as the ColourValue of
+// the colour the chat shows: its red is the pair the markup writes first. Writes `count` values at
+// `out` and returns the end.
+ColourValue* WriteSpanColours(ColourValue* out, std::size_t count, Rgb start, Rgb end);
 
 // The longest tag run in front of a character: "<Font Color=#RRGGBB>" and "</sup>".
 inline constexpr std::size_t kGroupTagsMaxLength = 26;
 
-// Writes the tags FadeSpan puts in front of one character: the font-colour tag of `colour` and, for a
+// Writes the tags FadeSpan puts in front of one character: the font-colour tag of the colour shown
+// (as WriteSpanColours gives it) and, for a
 // counter of 1 to 4, its wave tag (none for 0). Needs kGroupTagsMaxLength bytes at `out`, some of
 // them as scratch; returns the end.
-char* WriteGroupTags(char* out, Rgb colour, WaveCounter wave);
+char* WriteGroupTags(char* out, ColourValue shown, WaveCounter wave);
 
 namespace detail {
 

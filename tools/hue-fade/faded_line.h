@@ -16,7 +16,7 @@ struct FadedLine {
     TextView text;
     // The end of every group in `text`; none when every code point is a group of its own.
     std::span<const std::size_t> groupEnds;
-    std::span<const Rgb> colours;  // one per group, red first
+    std::span<const ColourValue> colours;  // one per group: the colour the chat shows
     bool wavy = false;
     TextStyle style = TextStyle::None;
 

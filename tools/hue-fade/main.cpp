@@ -65,7 +65,7 @@ class LineFader {
     std::unique_ptr<char32_t[]> text_;
     std::size_t textCapacity_ = 0;
     std::vector<std::size_t> groupEnds_;
-    std::vector<hue::Rgb> colours_;
+    std::vector<hue::ColourValue> colours_;
 };
 
 // One line on standard error, after the faded lines before it.

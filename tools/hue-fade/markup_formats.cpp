@@ -13,10 +13,12 @@ char* Put(char* out, std::string_view text) {
     return out + text.size();
 }
 
-char* PutHexColour(char* out, Rgb colour) {
+// "RRGGBB", red first, as HTML and BBCode read a colour.
+char* PutHexColour(char* out, ColourValue shown) {
     static constexpr char kDigits[] = "0123456789ABCDEF";
-    for (const int component : {colour.red, colour.green, colour.blue}) {
-        *out++ = kDigits[(component >> 4) & 0xF];
+    for (const int shift : {0, 8, 16}) {
+        const ColourValue component = (shown >> shift) & 0xFF;
+        *out++ = kDigits[component >> 4];
         *out++ = kDigits[component & 0xF];
     }
     return out;
@@ -84,7 +86,7 @@ void WriteTaggedLine(const FadedLine& line, const RunTags& tags, std::string_vie
                                line.text.size() * 6 + 1);
     out = Put(out, styleOpen);
     bool open = false;
-    Rgb runColour{};
+    ColourValue runColour = 0;
     int runRaise = 0;
     auto closeRun = [&] {
         if (runRaise > 0) out = Put(out, tags.raiseClose);
@@ -92,7 +94,7 @@ void WriteTaggedLine(const FadedLine& line, const RunTags& tags, std::string_vie
         out = Put(out, tags.colourClose);
     };
     for (std::size_t group = 0; group < line.GroupCount(); ++group) {
-        const Rgb colour = line.colours[group];
+        const ColourValue colour = line.colours[group];
         const int raise = RaiseOf(line.Wave(group));
         if (!open || colour != runColour || raise != runRaise) {
             if (open) closeRun();

@@ -59,11 +59,11 @@ struct EscapeStart {
 };
 
 // Writes the colour escape; needs kColourEscapeMaxLength + 16 bytes of room.
-char* PutColourEscape(char* out, const EscapeStart& start, Rgb colour) {
+char* PutColourEscape(char* out, const EscapeStart& start, ColourValue shown) {
     std::memcpy(out, start.text, sizeof start.text);
     out += start.length;
-    for (const int component : {colour.red, colour.green, colour.blue}) {
-        const ComponentText& c = kComponents.components[component & 0xFF];
+    for (const int shift : {0, 8, 16}) {
+        const ComponentText& c = kComponents.components[(shown >> shift) & 0xFF];
         std::memcpy(out, c.text, 4);
         out += c.length;
     }
@@ -98,27 +98,19 @@ char* PutBlankFor(char* out, TextView group) {
     return out + columns;
 }
 
-// A flat line of one code point per group, the usual case, in one tight pass.
 // Copies the characters from `i` on, four at a time, while they keep the colour `current` and are
 // printable ASCII; returns how many it copied. In a long line a colour lasts for dozens of
 // characters, and checking and copying four at once keeps the preview within reach of a plain copy.
-std::size_t CopyPlainRun(const char32_t* text, const Rgb* colours, std::size_t i, std::size_t length,
-                         Rgb current, char*& out) {
+std::size_t CopyPlainRun(const char32_t* text, const ColourValue* colours, std::size_t i, std::size_t length,
+                         ColourValue current, char*& out) {
     const std::size_t start = i;
 #if defined(__SSE2__)
-    static_assert(sizeof(Rgb) == 12, "four colours fill three vectors");
-    // Four colours in a row lie in three vectors as r g b r | g b r g | b r g b.
-    const __m128i same0 = _mm_setr_epi32(current.red, current.green, current.blue, current.red);
-    const __m128i same1 = _mm_setr_epi32(current.green, current.blue, current.red, current.green);
-    const __m128i same2 = _mm_setr_epi32(current.blue, current.red, current.green, current.blue);
+    const __m128i same = _mm_set1_epi32(static_cast<int>(current));
     const __m128i belowPrintable = _mm_set1_epi32(0x1F);
     const __m128i delete_ = _mm_set1_epi32(0x7F);
     for (; length - i >= 4; i += 4) {
-        const auto* colour = reinterpret_cast<const __m128i*>(colours + i);
         const __m128i characters = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + i));
-        __m128i plain = _mm_and_si128(_mm_cmpeq_epi32(_mm_loadu_si128(colour), same0),
-                                      _mm_cmpeq_epi32(_mm_loadu_si128(colour + 1), same1));
-        plain = _mm_and_si128(plain, _mm_cmpeq_epi32(_mm_loadu_si128(colour + 2), same2));
+        __m128i plain = _mm_cmpeq_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(colours + i)), same);
         // Code points stay below 2^31, so the signed comparisons hold.
         plain = _mm_and_si128(plain, _mm_cmpgt_epi32(characters, belowPrintable));
         plain = _mm_and_si128(plain, _mm_cmplt_epi32(characters, delete_));
@@ -140,15 +132,14 @@ void WriteFlatLine(const FadedLine& line, const EscapeStart& escapeStart, Output
                                kReset.size() + 1);
     // Plain pointers: the writes through `out` could alias anything reached through `line`.
     const char32_t* const text = line.text.data();
-    const Rgb* const colours = line.colours.data();
+    const ColourValue* const colours = line.colours.data();
     const std::size_t length = line.text.size();
     if (length > 0) {
-        Rgb current = colours[0];
+        ColourValue current = colours[0];
         out = PutColourEscape(out, escapeStart, current);
         std::size_t i = 0;
         while (i < length) {
-            const int red = colours[i].red, green = colours[i].green, blue = colours[i].blue;
-            const bool newColour = red != current.red || green != current.green || blue != current.blue;
+            const bool newColour = colours[i] != current;
             if (newColour) {
                 current = colours[i];
                 out = PutColourEscape(out, escapeStart, current);
@@ -181,7 +172,7 @@ void WriteTerminalLine(const FadedLine& line, Output& output) {
             output.Reserve(groups * (kColourEscapeMaxLength + 16 + kReset.size() + kCaretFormMaxLength) +
                            line.text.size() * kCaretFormMaxLength + kReset.size() + 1);
         bool coloured = false;
-        Rgb current{};
+        ColourValue current = 0;
         std::size_t blanksFrom = 0;  // the groups before this one have been written or blanked
         for (std::size_t group = 0; group < groups; ++group) {
             if (line.wavy && RaiseOf(line.Wave(group)) != 1 - row) continue;
@@ -192,7 +183,7 @@ void WriteTerminalLine(const FadedLine& line, Output& output) {
                 }
                 for (; blanksFrom < group; ++blanksFrom) out = PutBlankFor(out, line.Group(blanksFrom));
             }
-            const Rgb colour = line.colours[group];
+            const ColourValue colour = line.colours[group];
             if (!coloured || colour != current) {
                 out = PutColourEscape(out, escapeStart, colour);
                 coloured = true;
