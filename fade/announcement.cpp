@@ -24,7 +24,8 @@ Markup AnnouncementMarkup(TextView text) {
     Markup line;
     line.reserve(text.size() * 24);
     for (std::size_t i = 0; i < text.size(); ++i) {
-        // The value with red lo and blue hi: ColourToHex writes blue first, so the tag reads hi, 00, lo.
+        // The tag reads hi, 00, lo: the text of the value with red lo and blue hi, as ColourToHex
+        // writes blue first.
         const ColourValue shown = ramp[i];
         line += "<Font Color=#";
         line +=

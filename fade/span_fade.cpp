@@ -131,8 +131,9 @@ ColourValue* WriteSpanColours(ColourValue* out, std::size_t count, Rgb start, Rg
     const SliceRamp ramp(count, start, end);
     // Positions counted in 32 bits convert to float in one vector instruction.
     const std::size_t fast = std::min<std::size_t>(count, INT32_MAX);
-    for (std::int32_t i = 1; i <= static_cast<std::int32_t>(fast); ++i)
+    for (std::int32_t i = 1; i <= static_cast<std::int32_t>(fast); ++i) {
         *out++ = ramp.ShownAt(static_cast<float>(i));
+    }
     for (std::size_t i = fast + 1; i <= count; ++i) *out++ = ramp.ShownAt(static_cast<float>(i));
     return out;
 }

@@ -30,9 +30,8 @@ ColourValue* WriteSpanColours(ColourValue* out, std::size_t count, Rgb start, Rg
 inline constexpr std::size_t kGroupTagsMaxLength = 26;
 
 // Writes the tags FadeSpan puts in front of one character: the font-colour tag of the colour shown
-// (as WriteSpanColours gives it) and, for a
-// counter of 1 to 4, its wave tag (none for 0). Needs kGroupTagsMaxLength bytes at `out`, some of
-// them as scratch; returns the end.
+// (as WriteSpanColours gives it) and, for a counter of 1 to 4, its wave tag (none for 0). Needs
+// kGroupTagsMaxLength bytes at `out`, some of them as scratch; returns the end.
 char* WriteGroupTags(char* out, ColourValue shown, WaveCounter wave);
 
 namespace detail {
