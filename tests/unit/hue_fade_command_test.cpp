@@ -288,6 +288,7 @@ TEST(HueFadeCommand, PreviewAndHtmlNeverWriteControlCharacters) {
          "b",
          "a^[]0;pwned^Gb"},                      // set the window title
         {"\x1b[2J\x1b[H", "^[[2J^[[H"},          // clear the screen
+        {"\x1b[0;31mred", "^[[0;31mred"},        // shaped like the preview's own escapes
         {"\x1bP+q544e\x1b\\", "^[P+q544e^[\\"},  // a device control string
         {"\xC2\x9B"
          "31m",
