@@ -13,7 +13,7 @@ import time
 from pathlib import Path
 
 HUE_FADE = Path(sys.argv[1] if len(sys.argv) > 1 else 'build/native/bin/hue-fade').resolve()
-RUNS = 9
+RUNS = 15
 SHAPES = [(1000, 1000), (100000, 20), (10, 100000)]  # lines x characters
 MODES = {'plain': [], '--preview': ['--preview']}
 WORDS = 'The quick brown fox jumps over the lazy dog, \u00e9t\u00e9! '
