@@ -2,26 +2,38 @@
 
 #include <cmath>
 
-#include "fade/colour.h"
-
 namespace hue {
 
+void AnnouncementRamp(std::size_t length, std::vector<ColourValue>& ramp) {
+    ramp.resize(length);
+    const double count = static_cast<double>(length);
+    for (std::size_t i = 1; i <= length; ++i) {
+        // Double precision, divided first: 510 / L, then times the position.
+        double rise = (510.0 / count) * static_cast<double>(i);
+        if (rise > 255.0) rise = 255.0 - (rise - 255.0);
+        const int hi = static_cast<int>(std::lrint(rise));
+        const int lo = static_cast<int>(std::lrint(255.0 - rise));
+        // The chat shows red hi and blue lo.
+        ramp[i - 1] = ComposeColour(hi, 0, lo);
+    }
+}
+
 Markup AnnouncementMarkup(TextView text) {
+    std::vector<ColourValue> ramp;
+    AnnouncementRamp(text.size(), ramp);
     Markup line;
     line.reserve(text.size() * 24);
-    const double length = static_cast<double>(text.size());
-    for (std::size_t i = 1; i <= text.size(); ++i) {
-        // Double precision, divided first: 510 / L, then times the position.
-        double ramp = (510.0 / length) * static_cast<double>(i);
-        if (ramp > 255.0) ramp = 255.0 - (ramp - 255.0);
-        const int hi = static_cast<int>(std::lrint(ramp));
-        const int lo = static_cast<int>(std::lrint(255.0 - ramp));
-        // Red lo and blue hi: ColourToHex writes blue first, so the tag reads hi, 00, lo.
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        // The tag reads hi, 00, lo: the text of the value with red lo and blue hi, as ColourToHex
+        // writes blue first.
+        const ColourValue shown = ramp[i];
         line += "<Font Color=#";
-        line += ColourToHex(ComposeColour(lo, 0, hi));
+        line +=
+            ColourToHex(ComposeColour(static_cast<int>((shown >> 16) & 0xFF),
+                                      static_cast<int>((shown >> 8) & 0xFF), static_cast<int>(shown & 0xFF)));
         line += '>';
         char character[4];
-        line.append(character, WriteUtf8(character, text[i - 1]));
+        line.append(character, WriteUtf8(character, text[i]));
     }
     return line;
 }

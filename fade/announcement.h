@@ -1,5 +1,8 @@
 #pragma once
 
+#include <vector>
+
+#include "fade/colour.h"
 #include "fade/text.h"
 
 namespace hue {
@@ -7,5 +10,10 @@ namespace hue {
 // The line with which the tool announces itself: every character coloured by its position alone,
 // from near blue through purple to pure red at the middle and back to pure blue at the end.
 Markup AnnouncementMarkup(TextView text);
+
+// The colour AnnouncementMarkup gives every character of a text of `length` characters, in order,
+// each as the ColourValue the chat shows (its red is the pair the markup writes first). Makes `ramp`
+// `length` long.
+void AnnouncementRamp(std::size_t length, std::vector<ColourValue>& ramp);
 
 }  // namespace hue

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <functional>
+#include <vector>
 
 #include "fade/colour.h"
 #include "fade/text.h"
@@ -28,6 +29,15 @@ SliceLengths DivideIntoSlices(std::size_t length);
 // 32,767 characters follow the same rules.
 Markup FadeFiveColours(const Palette& colours, TextView text, bool wavy,
                        const ProcessPendingEvents& processPendingEvents = {});
+
+// The five colours taken apart into components once, for fading many lines in the same colours.
+using PaletteComponents = std::array<Rgb, 5>;
+PaletteComponents ComponentsOfPalette(const Palette& colours);
+
+// The colour FadeFiveColours gives every character of a text of `length` characters, in order, as
+// WriteSpanColours gives it (the ColourValue the chat shows); the wave tag of character i is the one
+// of WaveCounterAt(i). Makes `ramp` `length` long.
+void FiveColourRamp(const PaletteComponents& components, std::size_t length, std::vector<ColourValue>& ramp);
 
 // The exact length in bytes of FadeFiveColours' result.
 std::size_t FadeMarkupLength(TextView text, bool wavy);

@@ -1,8 +1,8 @@
 #include "fade/span_fade.h"
 
+#include <algorithm>
 #include <bit>
 #include <cfloat>
-#include <cmath>
 #include <cstdint>
 #include <cstring>
 
@@ -31,8 +31,18 @@ constexpr WaveTag kWaveTags[5] = {{"", 0}, {"<sup>", 5}, {"</sup>", 6}, {"<sub>"
 
 WaveCounter NextWaveCounter(WaveCounter counter) { return counter + 1 > 4 ? 1 : counter + 1; }
 
+// Rounds to the nearest integer, an exact half to the even neighbour, as lrint does in the default
+// rounding mode: beside 1.5 * 2^23 a float has no bits left for a fraction, so the sum is rounded to
+// an integer, and taking the constant off again is exact. That holds for |x| < 2^22, far beyond the
+// components (0 to 255); every float from -1 to 257 was checked against lrint. Unlike lrint, which
+// yields a long, it lets the compiler colour several characters per instruction.
+int RoundHalfEven(float x) {
+    constexpr float kNoFraction = 12582912.0f;
+    return static_cast<int>((x + kNoFraction) - kNoFraction);
+}
+
 // One component's ramp: q = (b - a) / n, p = q * i, s = p + a, each rounded to single precision,
-// then s rounded to the nearest integer with halves to even (the default rounding mode).
+// then s rounded to the nearest integer with halves to even.
 struct ComponentRamp {
     float start;
     float step;
@@ -43,7 +53,7 @@ struct ComponentRamp {
     int At(float position) const {
         const float scaled = step * position;
         const float shifted = scaled + start;
-        return static_cast<int>(std::lrint(shifted));
+        return RoundHalfEven(shifted);
     }
 };
 
@@ -80,7 +90,62 @@ char* WriteColourDigits(char* out, int red, int green, int blue) {
     return out + 7;
 }
 
+// The three component ramps of a slice of n characters. The slice length and the positions are
+// converted to float as a 16-bit count would be; longer slices take the same steps in their wider
+// count.
+struct SliceRamp {
+    ComponentRamp red;
+    ComponentRamp green;
+    ComponentRamp blue;
+
+    SliceRamp(std::size_t n, Rgb start, Rgb end)
+        : red(start.red, end.red, static_cast<float>(n)),
+          green(start.green, end.green, static_cast<float>(n)),
+          blue(start.blue, end.blue, static_cast<float>(n)) {}
+
+    Rgb At(float position) const { return {red.At(position), green.At(position), blue.At(position)}; }
+    Rgb At(std::size_t i) const { return At(static_cast<float>(i)); }
+    ColourValue ShownAt(float position) const {
+        return ComposeColour(red.At(position), green.At(position), blue.At(position));
+    }
+};
+
+char* WriteTags(char* out, Rgb colour, WaveCounter wave) {
+    std::memcpy(out, kColourTagStart, sizeof kColourTagStart);
+    out = WriteColourDigits(out + kColourTagStartLength, colour.red, colour.green, colour.blue);
+    if (wave != 0) {
+        // The opening tags are five bytes, the closing ones six.
+        if (wave % 2 == 1) {
+            std::memcpy(out, kWaveTags[wave].text, 5);
+            out += 5;
+        } else {
+            std::memcpy(out, kWaveTags[wave].text, 6);
+            out += 6;
+        }
+    }
+    return out;
+}
+
 }  // namespace
+
+ColourValue* WriteSpanColours(ColourValue* out, std::size_t count, Rgb start, Rgb end) {
+    if (count == 0) return out;
+    const SliceRamp ramp(count, start, end);
+    // Positions counted in 32 bits convert to float in one vector instruction.
+    const std::size_t fast = std::min<std::size_t>(count, INT32_MAX);
+    for (std::int32_t i = 1; i <= static_cast<std::int32_t>(fast); ++i) {
+        *out++ = ramp.ShownAt(static_cast<float>(i));
+    }
+    for (std::size_t i = fast + 1; i <= count; ++i) *out++ = ramp.ShownAt(static_cast<float>(i));
+    return out;
+}
+
+char* WriteGroupTags(char* out, ColourValue shown, WaveCounter wave) {
+    return WriteTags(out,
+                     {static_cast<int>(shown & 0xFF), static_cast<int>((shown >> 8) & 0xFF),
+                      static_cast<int>((shown >> 16) & 0xFF)},
+                     wave);
+}
 
 namespace detail {
 
@@ -104,30 +169,12 @@ std::size_t SpanMarkupLength(TextView slice, bool wavy, WaveCounter counter) {
 
 char* WriteSpan(char* out, TextView slice, Rgb start, Rgb end, bool wavy, WaveCounter& counter) {
     if (slice.empty()) return out;
-    // The slice length and the positions are converted to float as a 16-bit count would be; longer
-    // slices take the same steps in their wider count.
-    const auto n = static_cast<float>(slice.size());
-    const ComponentRamp red(start.red, end.red, n);
-    const ComponentRamp green(start.green, end.green, n);
-    const ComponentRamp blue(start.blue, end.blue, n);
-
+    const SliceRamp ramp(slice.size(), start, end);
     for (std::size_t i = 1; i <= slice.size(); ++i) {
-        const auto position = static_cast<float>(i);
+        WaveCounter wave = 0;
+        if (wavy) wave = counter = NextWaveCounter(counter);
         // Every group is at least 21 bytes, so the 16-byte copy and the 8-byte digits stay inside it.
-        std::memcpy(out, kColourTagStart, sizeof kColourTagStart);
-        out = WriteColourDigits(out + kColourTagStartLength, red.At(position), green.At(position),
-                                blue.At(position));
-        if (wavy) {
-            counter = NextWaveCounter(counter);
-            // The opening tags are five bytes, the closing ones six.
-            if (counter % 2 == 1) {
-                std::memcpy(out, kWaveTags[counter].text, 5);
-                out += 5;
-            } else {
-                std::memcpy(out, kWaveTags[counter].text, 6);
-                out += 6;
-            }
-        }
+        out = WriteTags(out, ramp.At(i), wave);
         const char32_t character = slice[i - 1];
         if (character < 0x80) {
             *out++ = static_cast<char>(character);

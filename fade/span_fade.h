@@ -11,9 +11,28 @@ namespace hue {
 // owns it and starts each line at 0; it is left at the value of the last character coloured.
 using WaveCounter = int;
 
+// The wave counter of the character at `position` (counting from 1) of a line whose counter starts
+// at 0: 1, 2, 3, 4, 1, 2 ...
+constexpr WaveCounter WaveCounterAt(std::size_t position) {
+    return static_cast<WaveCounter>((position - 1) % 4 + 1);
+}
+
 // Colours the slice character by character from one step past `start` to exactly `end`, one
 // "<Font Color=#RRGGBB>" group per character, with the next wave tag after it when `wavy` is set.
 Markup FadeSpan(TextView slice, Rgb start, Rgb end, bool wavy, WaveCounter& counter);
+
+// The colours FadeSpan gives the `count` characters of a slice, in order, each as the ColourValue of
+// the colour the chat shows: its red is the pair the markup writes first. Writes `count` values at
+// `out` and returns the end.
+ColourValue* WriteSpanColours(ColourValue* out, std::size_t count, Rgb start, Rgb end);
+
+// The longest tag run in front of a character: "<Font Color=#RRGGBB>" and "</sup>".
+inline constexpr std::size_t kGroupTagsMaxLength = 26;
+
+// Writes the tags FadeSpan puts in front of one character: the font-colour tag of the colour shown
+// (as WriteSpanColours gives it) and, for a counter of 1 to 4, its wave tag (none for 0). Needs
+// kGroupTagsMaxLength bytes at `out`, some of them as scratch; returns the end.
+char* WriteGroupTags(char* out, ColourValue shown, WaveCounter wave);
 
 namespace detail {
 

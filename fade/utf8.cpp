@@ -1,42 +1,99 @@
 #include "fade/utf8.h"
 
-namespace hue {
+#include <bit>
+#include <cstdint>
+#include <cstring>
 
-std::optional<Text> DecodeUtf8(std::string_view bytes) {
-    Text text;
-    text.reserve(bytes.size());
+namespace hue {
+namespace {
+
+constexpr char32_t kReplacement = 0xFFFD;
+
+struct LeadByte {
+    std::size_t extra;        // continuation bytes that follow; 0 for a byte that cannot lead
+    unsigned char low, high;  // the range of the second byte, which rules out overlong forms,
+                              // surrogates and code points beyond U+10FFFF
+};
+
+// The well-formed byte sequences: C2-DF, then E0-EF and F0-F4 with their second-byte ranges.
+constexpr LeadByte Lead(unsigned char byte) {
+    if (byte >= 0xC2 && byte <= 0xDF) return {1, 0x80, 0xBF};
+    if (byte == 0xE0) return {2, 0xA0, 0xBF};
+    if (byte == 0xED) return {2, 0x80, 0x9F};
+    if (byte >= 0xE1 && byte <= 0xEF) return {2, 0x80, 0xBF};
+    if (byte == 0xF0) return {3, 0x90, 0xBF};
+    if (byte >= 0xF1 && byte <= 0xF3) return {3, 0x80, 0xBF};
+    if (byte == 0xF4) return {3, 0x80, 0x8F};
+    return {0, 0, 0};
+}
+
+}  // namespace
+
+char32_t* DecodeUtf8Replacing(std::string_view bytes, char32_t* out, std::size_t& replaced) {
+    replaced = 0;
     std::size_t at = 0;
     while (at < bytes.size()) {
+        // Plain ASCII, the bulk of most text, is taken sixteen bytes at a time, in a form the
+        // compiler turns into a few vector instructions.
+        while (bytes.size() - at >= 16) {
+            std::uint64_t words[2];
+            std::memcpy(words, bytes.data() + at, 16);
+            const std::uint64_t high[2] = {words[0] & 0x8080808080808080u, words[1] & 0x8080808080808080u};
+            if ((high[0] | high[1]) != 0) {
+                // The ASCII before the first byte that is not, so a letter with an accent now and
+                // then does not send the whole stretch down the slow road.
+                if constexpr (std::endian::native == std::endian::little) {
+                    const std::size_t ascii =
+                        high[0] != 0 ? std::countr_zero(high[0]) / 8 : 8 + std::countr_zero(high[1]) / 8;
+                    for (std::size_t k = 0; k < ascii; ++k)
+                        out[k] = static_cast<unsigned char>(bytes[at + k]);
+                    out += ascii;
+                    at += ascii;
+                }
+                break;
+            }
+            unsigned char ascii[16];
+            std::memcpy(ascii, words, 16);
+            for (std::size_t k = 0; k < 16; ++k) out[k] = ascii[k];
+            out += 16;
+            at += 16;
+        }
+        if (at == bytes.size()) break;
         const auto lead = static_cast<unsigned char>(bytes[at]);
         if (lead < 0x80) {
-            text += static_cast<char32_t>(lead);
+            *out++ = lead;
             ++at;
             continue;
         }
-        std::size_t extra;
-        char32_t codePoint;
-        char32_t smallest;
-        if ((lead & 0xE0) == 0xC0) {
-            extra = 1, codePoint = lead & 0x1F, smallest = 0x80;
-        } else if ((lead & 0xF0) == 0xE0) {
-            extra = 2, codePoint = lead & 0x0F, smallest = 0x800;
-        } else if ((lead & 0xF8) == 0xF0) {
-            extra = 3, codePoint = lead & 0x07, smallest = 0x10000;
-        } else {
-            return std::nullopt;
-        }
-        if (bytes.size() - at <= extra) return std::nullopt;
-        for (std::size_t i = 1; i <= extra; ++i) {
-            const auto next = static_cast<unsigned char>(bytes[at + i]);
-            if ((next & 0xC0) != 0x80) return std::nullopt;
+        const LeadByte form = Lead(lead);
+        char32_t codePoint = lead & (0x3F >> form.extra);
+        // Take bytes while they can continue the sequence; a byte that cannot is left for the next
+        // round, and the part taken so far is the maximal subpart.
+        std::size_t taken = 1;
+        while (taken <= form.extra && at + taken < bytes.size()) {
+            const auto next = static_cast<unsigned char>(bytes[at + taken]);
+            const bool fits = taken == 1 ? next >= form.low && next <= form.high : (next & 0xC0) == 0x80;
+            if (!fits) break;
             codePoint = (codePoint << 6) | (next & 0x3F);
+            ++taken;
         }
-        if (codePoint < smallest || codePoint > 0x10FFFF || (codePoint >= 0xD800 && codePoint <= 0xDFFF)) {
-            return std::nullopt;
+        if (form.extra == 0 || taken <= form.extra) {
+            *out++ = kReplacement;
+            ++replaced;
+        } else {
+            *out++ = codePoint;
         }
-        text += codePoint;
-        at += extra + 1;
+        at += taken;
     }
+    return out;
+}
+
+std::optional<Text> DecodeUtf8(std::string_view bytes) {
+    // Never more code points than bytes: room for all of them first, then cut to what was written.
+    Text text(bytes.size(), U'\0');
+    std::size_t replaced = 0;
+    text.resize(static_cast<std::size_t>(DecodeUtf8Replacing(bytes, text.data(), replaced) - text.data()));
+    if (replaced != 0) return std::nullopt;
     return text;
 }
 

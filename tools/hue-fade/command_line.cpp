@@ -5,15 +5,24 @@
 namespace hue {
 
 const char kUsage[] =
-    "usage: hue-fade [--colours C1,C2,C3,C4,C5] [--wavy] [--style bold|italic|strike|underline|none] [TEXT]\n"
-    "       hue-fade --announce [TEXT]\n"
-    "       hue-fade --preview ...   (same options; shows the fade in the terminal)\n"
+    "usage: hue-fade [--colours C1,C2,C3,C4,C5] [--wavy] [--style bold|italic|strike|underline|none]\n"
+    "                [--format chat|html|bbcode|ansi] [--preview] [--clusters] [--invalid=error|replace]\n"
+    "                [--input FILE]... [TEXT]\n"
+    "       hue-fade --announce [--format F] [--preview] [--clusters] [--invalid=I] [--input F]... [TEXT]\n"
     "       hue-fade --help\n"
     "\n"
-    "Turns TEXT, or every line of standard input, into chat markup that fades through five colours.\n"
+    "Turns TEXT, or every line of the inputs (standard input when there are none), into chat markup\n"
+    "that fades through five colours.\n"
     "Colours are RRGGBB hex, with or without '#'; the default is 0000FF,00FF00,0000FF,00FF00,0000FF.\n"
     "--wavy makes the letters bob; --style puts <b>, <i>, <s> or <u> in front.\n"
-    "--announce writes the tool's announcement line instead. '--' ends the options.\n";
+    "--announce writes the tool's announcement line instead. '--' ends the options.\n"
+    "--format writes chat markup (the default), an HTML fragment, BBCode or terminal colours;\n"
+    "--preview is --format ansi: control characters are shown as ^X, wavy lines take three rows.\n"
+    "--clusters gives every user-perceived character (grapheme cluster) one colour; by default\n"
+    "every code point gets its own, as the chat tool sends.\n"
+    "--input FILE reads FILE ('-' is standard input); give it again for more files.\n"
+    "--invalid=error (the default) reports a line that is not UTF-8 and goes on, ending with status 2;\n"
+    "--invalid=replace fades it with U+FFFD for every bad sequence.\n";
 
 namespace {
 
@@ -24,14 +33,29 @@ int HexDigit(char c) {
     return -1;
 }
 
-std::optional<std::string> StyleTagFor(std::string_view style) {
-    static constexpr std::array<std::pair<std::string_view, std::string_view>, 5> kStyles = {
-        {{"bold", "<b>"}, {"italic", "<i>"}, {"strike", "<s>"}, {"underline", "<u>"}, {"none", ""}}};
-    for (const auto& [name, tag] : kStyles) {
-        if (name == style) return std::string(tag);
+// The value of an option that takes one word of a fixed list.
+template <class Value, std::size_t N>
+std::optional<Value> Lookup(const std::array<std::pair<std::string_view, Value>, N>& table,
+                            std::string_view name) {
+    for (const auto& [word, value] : table) {
+        if (word == name) return value;
     }
     return std::nullopt;
 }
+
+constexpr std::array<std::pair<std::string_view, TextStyle>, 5> kStyles = {
+    {{"bold", TextStyle::Bold},
+     {"italic", TextStyle::Italic},
+     {"strike", TextStyle::Strike},
+     {"underline", TextStyle::Underline},
+     {"none", TextStyle::None}}};
+constexpr std::array<std::pair<std::string_view, OutputFormat>, 4> kFormats = {
+    {{"chat", OutputFormat::Chat},
+     {"html", OutputFormat::Html},
+     {"bbcode", OutputFormat::BbCode},
+     {"ansi", OutputFormat::Ansi}}};
+constexpr std::array<std::pair<std::string_view, InvalidInput>, 2> kInvalidModes = {
+    {{"error", InvalidInput::Error}, {"replace", InvalidInput::Replace}}};
 
 std::variant<Palette, std::string> ParsePalette(std::string_view list) {
     Palette palette{};
@@ -71,6 +95,8 @@ ParseResult ParseCommandLine(std::span<const std::string_view> arguments) {
     FadeCommand command;
     bool announce = false;
     bool fadeOptions = false;
+    bool preview = false;
+    std::optional<OutputFormat> format;
     bool optionsEnded = false;
     std::optional<std::string> text;
 
@@ -102,7 +128,9 @@ ParseResult ParseCommandLine(std::span<const std::string_view> arguments) {
             command.wavy = true;
             fadeOptions = true;
         } else if (name == "--preview" && !inlineValue) {
-            command.preview = true;
+            preview = true;
+        } else if (name == "--clusters" && !inlineValue) {
+            command.clusters = true;
         } else if (name == "--announce" && !inlineValue) {
             announce = true;
         } else if (name == "--colours" || name == "--colors") {
@@ -117,17 +145,40 @@ ParseResult ParseCommandLine(std::span<const std::string_view> arguments) {
             if (!style)
                 return std::string(
                     "hue-fade: --style needs a value: bold, italic, strike, underline or none");
-            const auto tag = StyleTagFor(*style);
-            if (!tag) {
+            const auto known = Lookup(kStyles, *style);
+            if (!known) {
                 return "hue-fade: unknown style '" + std::string(*style) +
                        "' (bold, italic, strike, underline or none)";
             }
-            command.styleTag = *tag;
+            command.style = *known;
             fadeOptions = true;
+        } else if (name == "--format") {
+            const auto word = value();
+            if (!word) return std::string("hue-fade: --format needs a value: chat, html, bbcode or ansi");
+            format = Lookup(kFormats, *word);
+            if (!format) {
+                return "hue-fade: unknown format '" + std::string(*word) + "' (chat, html, bbcode or ansi)";
+            }
+        } else if (name == "--invalid") {
+            const auto word = value();
+            if (!word) return std::string("hue-fade: --invalid needs a value: error or replace");
+            const auto mode = Lookup(kInvalidModes, *word);
+            if (!mode) return "hue-fade: unknown --invalid '" + std::string(*word) + "' (error or replace)";
+            command.invalid = *mode;
+        } else if (name == "--input") {
+            const auto file = value();
+            if (!file || file->empty())
+                return std::string("hue-fade: --input needs a file name, or - for standard input");
+            command.inputs.emplace_back(*file);
         } else {
             return "hue-fade: unknown option '" + std::string(argument) + "' (see hue-fade --help)";
         }
     }
+    if (preview && format && *format != OutputFormat::Ansi) {
+        return std::string("hue-fade: --preview writes the ansi format; leave out --format or make it ansi");
+    }
+    command.format = preview ? OutputFormat::Ansi : format.value_or(OutputFormat::Chat);
+    if (text && !command.inputs.empty()) return std::string("hue-fade: give TEXT or --input, not both");
     if (announce) {
         if (fadeOptions) return std::string("hue-fade: --announce takes no --colours, --style or --wavy");
         command.mode = FadeCommand::Mode::Announce;

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 #include "fade/five_colour_fade.h"
 
@@ -13,14 +14,25 @@ namespace hue {
 // The tool's start-up palette: blue, green, blue, green, blue.
 inline constexpr Palette kDefaultPalette = {0xFF0000, 0x00FF00, 0xFF0000, 0x00FF00, 0xFF0000};
 
+enum class TextStyle { None, Bold, Italic, Strike, Underline };
+
+// What a faded line is written as: chat markup, an HTML fragment, BBCode, or terminal colours.
+enum class OutputFormat { Chat, Html, BbCode, Ansi };
+
+// What becomes of a line that is not valid UTF-8: reported and left out, or faded with U+FFFD.
+enum class InvalidInput { Error, Replace };
+
 struct FadeCommand {
     enum class Mode { Fade, Announce, Help };
     Mode mode = Mode::Fade;
     Palette colours = kDefaultPalette;
     bool wavy = false;
-    std::string styleTag;  // "<b>", "<i>", "<s>", "<u>" or empty
-    bool preview = false;
-    std::optional<std::string> text;  // UTF-8; none means: read standard input
+    TextStyle style = TextStyle::None;
+    OutputFormat format = OutputFormat::Chat;
+    InvalidInput invalid = InvalidInput::Error;
+    bool clusters = false;            // one colour per grapheme cluster instead of per code point
+    std::vector<std::string> inputs;  // files to read in turn; "-" is standard input
+    std::optional<std::string> text;  // UTF-8; with no text and no inputs: read standard input
 };
 
 // The parsed command, or a one-line error message.

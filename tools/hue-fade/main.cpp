@@ -1,64 +1,138 @@
-// hue-fade: the fade engine on the command line, for scripts and for previewing a fade.
+// hue-fade: the fade engine on the command line, a filter for scripts and for previewing a fade.
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
 #include <cstdio>
-#include <iostream>
+#include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "fade/announcement.h"
 #include "fade/five_colour_fade.h"
 #include "fade/utf8.h"
+#include "tools/hue-fade/character_groups.h"
 #include "tools/hue-fade/command_line.h"
-#include "tools/hue-fade/preview.h"
+#include "tools/hue-fade/faded_line.h"
+#include "tools/hue-fade/line_reader.h"
+#include "tools/hue-fade/output.h"
 
 namespace {
 
 constexpr int kBadInput = 2;
+constexpr int kWriteFailed = 1;
+// Pending output beyond this is written even while more input is waiting.
+constexpr std::size_t kOutputBatch = 256 * 1024;
 
-std::string MarkupLine(const hue::FadeCommand& command, hue::TextView text) {
-    hue::Markup markup;
-    if (command.mode == hue::FadeCommand::Mode::Announce) {
-        markup = hue::AnnouncementMarkup(text);
-    } else {
-        markup = command.styleTag + hue::FadeFiveColours(command.colours, text, command.wavy);
+// Fades line after line, keeping its buffers from one line to the next.
+class LineFader {
+  public:
+    LineFader(const hue::FadeCommand& command, hue::Output& output)
+        : command_(command), output_(output), components_(hue::ComponentsOfPalette(command.colours)) {}
+
+    // Fades one line of UTF-8; false when it is not valid UTF-8 and the command refuses such lines.
+    bool Fade(std::string_view bytes) {
+        // Never more code points than bytes; the buffer only grows, and is not cleared between lines.
+        if (textCapacity_ < bytes.size()) {
+            textCapacity_ = std::max(bytes.size(), 2 * textCapacity_);
+            text_ = std::make_unique_for_overwrite<char32_t[]>(textCapacity_);
+        }
+        std::size_t replaced = 0;
+        const char32_t* end = hue::DecodeUtf8Replacing(bytes, text_.get(), replaced);
+        if (replaced > 0 && command_.invalid == hue::InvalidInput::Error) return false;
+        const hue::TextView text(text_.get(), static_cast<std::size_t>(end - text_.get()));
+        groupEnds_.clear();
+        if (command_.clusters) hue::FindGraphemeClusters(text, groupEnds_);
+        hue::FadedLine line{text, groupEnds_, {}, command_.wavy, command_.style};
+        if (command_.mode == hue::FadeCommand::Mode::Announce) {
+            hue::AnnouncementRamp(line.GroupCount(), colours_);
+        } else {
+            hue::FiveColourRamp(components_, line.GroupCount(), colours_);
+        }
+        line.colours = colours_;
+        hue::WriteFadedLine(command_.format, line, output_);
+        // A terminal shows every line as soon as it is faded.
+        if (output_.IsTerminal() || output_.Pending() >= kOutputBatch) output_.Flush();
+        return true;
     }
-    std::string line = command.preview ? hue::RenderForTerminal(markup) : std::move(markup);
-    line += '\n';
-    return line;
+
+  private:
+    const hue::FadeCommand& command_;
+    hue::Output& output_;
+    const hue::PaletteComponents components_;
+    std::unique_ptr<char32_t[]> text_;
+    std::size_t textCapacity_ = 0;
+    std::vector<std::size_t> groupEnds_;
+    std::vector<hue::ColourValue> colours_;
+};
+
+// One line on standard error, after the faded lines before it.
+void Report(hue::Output& output, const std::string& message) {
+    output.Flush();
+    std::fprintf(stderr, "%s\n", message.c_str());
 }
 
-int Fail(const std::string& message) {
-    std::cout.flush();
-    std::cerr << message << '\n';
-    return kBadInput;
+// Fades every line of one input; false when a line was refused or the input could not be read.
+bool FadeInput(const std::string& name, bool named, LineFader& fader, hue::Output& output) {
+    const bool isStandardInput = name == "-";
+    const std::string shownName = isStandardInput ? "standard input" : name;
+    const int fd = isStandardInput ? STDIN_FILENO : open(name.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        Report(output, "hue-fade: cannot open '" + name + "': " + std::strerror(errno));
+        return false;
+    }
+    const std::string where = named ? shownName + ": " : "";
+    bool allGood = true;
+    long lineNumber = 0;
+    const bool read = hue::ForEachLine(fd, output, [&](std::string_view bytes) {
+        ++lineNumber;
+        if (!fader.Fade(bytes)) {
+            Report(output,
+                   "hue-fade: " + where + "line " + std::to_string(lineNumber) + " is not valid UTF-8");
+            allGood = false;
+        }
+    });
+    if (!read) {
+        Report(output, "hue-fade: cannot read " + shownName + ": " + std::strerror(errno));
+        allGood = false;
+    }
+    if (!isStandardInput) close(fd);
+    return allGood;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::ios::sync_with_stdio(false);
     const std::vector<std::string_view> arguments(argv + 1, argv + argc);
     const hue::ParseResult parsed = hue::ParseCommandLine(arguments);
-    if (const auto* error = std::get_if<std::string>(&parsed)) return Fail(*error);
+    hue::Output output(STDOUT_FILENO);
+    if (const auto* error = std::get_if<std::string>(&parsed)) {
+        Report(output, *error);
+        return kBadInput;
+    }
     const auto& command = std::get<hue::FadeCommand>(parsed);
 
     if (command.mode == hue::FadeCommand::Mode::Help) {
-        std::cout << hue::kUsage;
-        return 0;
-    }
-    if (command.text) {
-        const auto text = hue::DecodeUtf8(*command.text);
-        if (!text) return Fail("hue-fade: TEXT is not valid UTF-8");
-        std::cout << MarkupLine(command, *text);
-        return std::cout.flush() ? 0 : 1;
+        output.Append(hue::kUsage);
+        return output.Flush() ? 0 : kWriteFailed;
     }
 
-    // One markup line per input line, streamed; "\n" or "\r\n" ends a line.
-    std::string bytes;
-    for (long lineNumber = 1; std::getline(std::cin, bytes); ++lineNumber) {
-        if (!bytes.empty() && bytes.back() == '\r') bytes.pop_back();
-        const auto text = hue::DecodeUtf8(bytes);
-        if (!text) return Fail("hue-fade: line " + std::to_string(lineNumber) + " is not valid UTF-8");
-        std::cout << MarkupLine(command, *text);
+    LineFader fader(command, output);
+    bool allGood = true;
+    if (command.text) {
+        if (!fader.Fade(*command.text)) {
+            Report(output, "hue-fade: TEXT is not valid UTF-8");
+            allGood = false;
+        }
+    } else if (command.inputs.empty()) {
+        // One faded line per input line, streamed; "\n" or "\r\n" ends a line.
+        allGood = FadeInput("-", false, fader, output);
+    } else {
+        for (const std::string& input : command.inputs)
+            allGood = FadeInput(input, true, fader, output) && allGood;
     }
-    return std::cout.flush() ? 0 : 1;
+    if (!output.Flush()) return kWriteFailed;
+    return allGood ? 0 : kBadInput;
 }

@@ -1,0 +1,80 @@
+"""Times the real hue-fade against cat writing the same bytes: hue-fade's own output of the same
+input, made in the same run. Both write into a pipe that this script drains, the filter's usual
+place; a last column has both write into /dev/null, the cheapest place cat can write to.
+
+The figures are processor time (user and system) of the program alone, the best of several runs,
+the two programs taking turns: on a shared machine the wall clock mostly measures the neighbours,
+so it is given as a ratio only."""
+import os
+import subprocess
+import sys
+import tempfile
+import time
+from pathlib import Path
+
+HUE_FADE = Path(sys.argv[1] if len(sys.argv) > 1 else 'build/native/bin/hue-fade').resolve()
+RUNS = 15
+SHAPES = [(1000, 1000), (100000, 20), (10, 100000)]  # lines x characters
+MODES = {'plain': [], '--preview': ['--preview']}
+WORDS = 'The quick brown fox jumps over the lazy dog, \u00e9t\u00e9! '
+
+
+def sample(lines, characters):
+    text = (WORDS * (characters // len(WORDS) + 1))[:characters]
+    return ('\n'.join([text] * lines) + '\n').encode()
+
+
+def run(command, stdin_path, sink):
+    """(wall seconds, processor seconds) of `command`, its output drained from a pipe or sent to
+    /dev/null."""
+    with open(stdin_path, 'rb') as stdin, open(os.devnull, 'wb') as null:
+        started = time.perf_counter()
+        process = subprocess.Popen(command, stdin=stdin, stdout=subprocess.PIPE if sink == 'pipe' else null)
+        if sink == 'pipe':
+            fd = process.stdout.fileno()
+            while os.read(fd, 1 << 20):
+                pass
+            process.stdout.close()
+        _, status, usage = os.wait4(process.pid, 0)
+        wall = time.perf_counter() - started
+        process.returncode = os.waitstatus_to_exitcode(status)
+        if process.returncode != 0:
+            raise SystemExit('%s failed with status %d' % (command[0], process.returncode))
+        return wall, usage.ru_utime + usage.ru_stime
+
+
+def best(command, stdin_path, sink, other, other_stdin):
+    """The best wall and processor times of `command` and of `other`, run in turns."""
+    mine, theirs = [], []
+    for _ in range(RUNS):
+        theirs.append(run(other, other_stdin, sink))
+        mine.append(run(command, stdin_path, sink))
+    return [min(t[i] for t in mine) for i in (0, 1)], [min(t[i] for t in theirs) for i in (0, 1)]
+
+
+def main():
+    print('hue-fade against cat of its own output: processor time in milliseconds, best of %d runs' % RUNS)
+    print()
+    print('| input | mode | output | cat | hue-fade | ratio | ratio, wall clock | ratio, into /dev/null |')
+    print('|---|---|---|---|---|---|---|---|')
+    with tempfile.TemporaryDirectory(prefix='hue-fade-bench-') as folder:
+        folder = Path(folder)
+        for lines, characters in SHAPES:
+            source = folder / ('in-%dx%d' % (lines, characters))
+            source.write_bytes(sample(lines, characters))
+            for mode, options in MODES.items():
+                own_output = folder / 'out'
+                with open(source, 'rb') as stdin, open(own_output, 'wb') as stdout:
+                    subprocess.run([str(HUE_FADE), *options], stdin=stdin, stdout=stdout, check=True)
+                fade = [str(HUE_FADE), *options]
+                cat = ['cat', str(own_output)]
+                (fade_wall, fade_cpu), (cat_wall, cat_cpu) = best(fade, source, 'pipe', cat, os.devnull)
+                (_, fade_null), (_, cat_null) = best(fade, source, 'null', cat, os.devnull)
+                print('| %s x %s | %s | %.1f MB | %.1f | %.1f | %.2fx | %.2fx | %.2fx |' % (
+                    format(lines, ','), format(characters, ','), mode, own_output.stat().st_size / 1e6,
+                    cat_cpu * 1e3, fade_cpu * 1e3, fade_cpu / cat_cpu, fade_wall / cat_wall,
+                    fade_null / cat_null), flush=True)
+
+
+if __name__ == '__main__':
+    main()

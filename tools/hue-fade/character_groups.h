@@ -1,0 +1,18 @@
+#pragma once
+
+#include <cstddef>
+#include <vector>
+
+#include "fade/text.h"
+
+namespace hue {
+
+// Cuts the text into its extended grapheme clusters, the characters a reader sees: a letter with its
+// combining marks, an emoji with its modifiers and the emoji joined to it, a flag. Replaces `ends`
+// with the end of every cluster, in code points.
+void FindGraphemeClusters(TextView text, std::vector<std::size_t>& ends);
+
+// The columns a terminal gives the code point: 0 for combining marks, 2 for wide characters.
+int DisplayWidth(char32_t c);
+
+}  // namespace hue

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstddef>
+#include <span>
+
+#include "fade/colour.h"
+#include "fade/span_fade.h"
+#include "fade/text.h"
+#include "tools/hue-fade/command_line.h"
+#include "tools/hue-fade/output.h"
+
+namespace hue {
+
+// One line cut into its colour groups, with the colour the fade engine gave each group.
+struct FadedLine {
+    TextView text;
+    // The end of every group in `text`; none when every code point is a group of its own.
+    std::span<const std::size_t> groupEnds;
+    std::span<const ColourValue> colours;  // one per group: the colour the chat shows
+    bool wavy = false;
+    TextStyle style = TextStyle::None;
+
+    bool GroupsAreCodePoints() const { return groupEnds.empty(); }
+    std::size_t GroupCount() const { return GroupsAreCodePoints() ? text.size() : groupEnds.size(); }
+    TextView Group(std::size_t group) const {
+        if (GroupsAreCodePoints()) return text.substr(group, 1);
+        const std::size_t start = group == 0 ? 0 : groupEnds[group - 1];
+        return text.substr(start, groupEnds[group] - start);
+    }
+    // The wave tag's counter of the group, as the chat markup counts it; 0 without the wave.
+    WaveCounter Wave(std::size_t group) const { return wavy ? WaveCounterAt(group + 1) : 0; }
+};
+
+// Raised (+1), on the line (0) or lowered (-1): the place the wave tag of `wave` gives a character.
+constexpr int RaiseOf(WaveCounter wave) { return wave == 1 ? 1 : wave == 3 ? -1 : 0; }
+
+// Writes the line in the format, followed by a newline.
+void WriteFadedLine(OutputFormat format, const FadedLine& line, Output& output);
+
+// The terminal's form (ansi): 24-bit colour escapes; a wavy line takes three rows.
+void WriteTerminalLine(const FadedLine& line, Output& output);
+
+}  // namespace hue

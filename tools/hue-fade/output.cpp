@@ -1,0 +1,48 @@
+#include "tools/hue-fade/output.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+
+namespace hue {
+
+Output::Output(int fd) : fd_(fd), isTerminal_(isatty(fd) == 1) {}
+
+Output::~Output() { Flush(); }
+
+char* Output::Reserve(std::size_t bytes) {
+    if (capacity_ - size_ < bytes) {
+        // Grown without zeroing: a long line's markup runs to megabytes.
+        const std::size_t capacity = std::max(capacity_ * 2, size_ + bytes);
+        auto data = std::make_unique_for_overwrite<char[]>(capacity);
+        if (size_ > 0) std::memcpy(data.get(), data_.get(), size_);
+        data_ = std::move(data);
+        capacity_ = capacity;
+    }
+    return data_.get() + size_;
+}
+
+void Output::Append(std::string_view bytes) {
+    char* out = Reserve(bytes.size());
+    if (!bytes.empty()) std::memcpy(out, bytes.data(), bytes.size());
+    Commit(out + bytes.size());
+}
+
+bool Output::Flush() {
+    std::size_t written = 0;
+    while (!failed_ && written < size_) {
+        const ssize_t n = write(fd_, data_.get() + written, size_ - written);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            failed_ = true;
+            break;
+        }
+        written += static_cast<std::size_t>(n);
+    }
+    size_ = 0;
+    return !failed_;
+}
+
+}  // namespace hue
