@@ -9,6 +9,7 @@ const char kUsage[] =
     "       hue-fade --announce [TEXT]\n"
     "       hue-fade --preview ...   (same options; shows the fade in the terminal)\n"
     "       hue-fade --help\n"
+    "       hue-fade --version\n"
     "\n"
     "Turns TEXT, or every line of standard input, into chat markup that fades through five colours.\n"
     "Colours are RRGGBB hex, with or without '#'; the default is 0000FF,00FF00,0000FF,00FF00,0000FF.\n"
@@ -97,6 +98,9 @@ ParseResult ParseCommandLine(std::span<const std::string_view> arguments) {
             optionsEnded = true;
         } else if (name == "--help" || name == "-h") {
             command.mode = FadeCommand::Mode::Help;
+            return command;
+        } else if (name == "--version") {
+            command.mode = FadeCommand::Mode::Version;
             return command;
         } else if (name == "--wavy" && !inlineValue) {
             command.wavy = true;

@@ -14,7 +14,7 @@ namespace hue {
 inline constexpr Palette kDefaultPalette = {0xFF0000, 0x00FF00, 0xFF0000, 0x00FF00, 0xFF0000};
 
 struct FadeCommand {
-    enum class Mode { Fade, Announce, Help };
+    enum class Mode { Fade, Announce, Help, Version };
     Mode mode = Mode::Fade;
     Palette colours = kDefaultPalette;
     bool wavy = false;

@@ -45,6 +45,10 @@ int main(int argc, char** argv) {
         std::cout << hue::kUsage;
         return 0;
     }
+    if (command.mode == hue::FadeCommand::Mode::Version) {
+        std::cout << "hue-fade " HUE_VERSION "\n";
+        return 0;
+    }
     if (command.text) {
         const auto text = hue::DecodeUtf8(*command.text);
         if (!text) return Fail("hue-fade: TEXT is not valid UTF-8");
