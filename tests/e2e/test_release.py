@@ -1,7 +1,7 @@
-"""The release files as a Windows user meets them, under 64-bit Wine: the MSI installs silently, its
-Start-menu shortcut starts the tool, which announces itself in the installed stand-in chat room; a
-newer package replaces it; uninstalling leaves nothing behind. The zip's tool runs from a folder
-whose name has a blank and a non-ASCII letter.
+"""The release files as a Windows user meets them. Every executable carries the one version. Under
+64-bit Wine the MSI installs silently, its Start-menu shortcut starts the tool, which announces
+itself in the installed stand-in chat room; a newer package replaces it; uninstalling leaves
+nothing behind. The zip's tool runs from a folder whose name has a blank and a non-ASCII letter.
 
 Run by scripts/check-release with HUE_RELEASE_DIR (the release files), HUE_PRODUCT_ENV (the
 product's facts) and a fresh prefix in HUE_WINE_PREFIX; HUE_BUILD_DIR holds the display and
@@ -79,6 +79,45 @@ def newer(version):
     numbers = [int(part) for part in version.split('.')]
     numbers[-1] += 1
     return '.'.join(map(str, numbers))
+
+
+def product_facts():
+    facts = {}
+    for line in PRODUCT_ENV.read_text(encoding='utf-8').splitlines():
+        key, _, value = line.partition('=')
+        facts[key] = value
+    return facts
+
+
+def version_resource(program):
+    """The executable's version resource, written out as resource-script text."""
+    return subprocess.run(['x86_64-w64-mingw32-windres', '-i', str(program), '-O', 'rc'], capture_output=True,
+                          text=True, check=True).stdout
+
+
+class ShippedFiles(unittest.TestCase):
+    def test_every_file_and_executable_carries_the_one_version(self):
+        version = product_facts()['version']
+        numbers = ', '.join((version.split('.') + ['0'] * 4)[:4])
+        self.assertEqual(sorted(path.name for path in RELEASE.iterdir()),
+                         sorted(['SHA256SUMS', 'hue-weaver-%s-x64.msi' % version] +
+                                ['hue-weaver-%s-%s.zip' % (version, arch) for arch in ('win32', 'win64')]))
+        for arch in ('win32', 'win64'):
+            folder = 'hue-weaver-%s-%s/' % (version, arch)
+            with zipfile.ZipFile(RELEASE / ('hue-weaver-%s-%s.zip' % (version, arch))) as archive, \
+                    tempfile.TemporaryDirectory(prefix='hue-version-') as work:
+                contents = ('LICENSE.txt', 'README.txt', 'chat-room.exe', 'hue-weaver.exe')
+                self.assertEqual(archive.namelist(), [folder + name for name in contents])
+                self.assertIn(version, archive.read(folder + 'README.txt').decode().splitlines()[0])
+                archive.extractall(work)
+                for program in ('hue-weaver', 'chat-room'):
+                    with self.subTest(arch=arch, program=program):
+                        resource = version_resource(Path(work) / folder / (program + '.exe'))
+                        for line in ('FILEVERSION ' + numbers, 'PRODUCTVERSION ' + numbers,
+                                     '"FileVersion", "%s"' % version, '"ProductVersion", "%s"' % version,
+                                     '"ProductName", "%s"' % PRODUCT, '"OriginalFilename", "%s.exe"' % program,
+                                     '"LegalCopyright", "Copyright'):
+                            self.assertIn(line, resource)
 
 
 class InstalledFromTheMsi(unittest.TestCase):
