@@ -43,9 +43,35 @@ def msiexec(*arguments):
 
 
 def programs_and_features():
-    """The entries of Wine's "Programs and Features", as "name" lines."""
+    """The entries of Wine's "Programs and Features": (product code, name) pairs."""
     lines = wine_command('uninstaller', '--list').stdout.splitlines()
-    return [line.split('|||')[1] for line in lines if '|||' in line]
+    return [tuple(line.split('|||')) for line in lines if '|||' in line]
+
+
+def registry_value(key, name):
+    """A value from the registry's 64-bit view (Wine's reg.exe may be the 32-bit one), or None."""
+    result = wine_command('reg', 'query', key, '/v', name, '/reg:64', check=False)
+    for line in result.stdout.splitlines():
+        fields = line.strip().split(None, 2)
+        if result.returncode == 0 and len(fields) == 3 and fields[0] == name:
+            return fields[2]
+    return None
+
+
+def entry(code, name):
+    """A value of the product's "Programs and Features" entry."""
+    return registry_value('HKLM\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\' + code, name)
+
+
+def product_icon(code):
+    """The icon file that the installer registered for the product's entry, as a Unix path."""
+    digits = code.strip('{}').replace('-', '')
+    # The installer's registry writes a product code with each group's digits reversed, and the
+    # last two groups byte by byte.
+    squashed = digits[7::-1] + digits[11:7:-1] + digits[15:11:-1] + ''.join(
+        digits[i + 1] + digits[i] for i in range(16, 32, 2))
+    icon = registry_value('HKCU\\Software\\Microsoft\\Installer\\Products\\' + squashed, 'ProductIcon')
+    return icon and PREFIX / 'drive_c' / icon[3:].replace('\\', '/')
 
 
 def user_folder():
@@ -61,7 +87,7 @@ def shortcut():
 
 
 def key_exists(key):
-    return wine_command('reg', 'query', key, check=False).returncode == 0
+    return wine_command('reg', 'query', key, '/reg:64', check=False).returncode == 0
 
 
 def release_file(pattern):
@@ -145,7 +171,11 @@ class InstalledFromTheMsi(unittest.TestCase):
         for name in ('hue-weaver.exe', 'chat-room.exe', 'README.txt', 'LICENSE.txt'):
             self.assertTrue((install_dir() / name).is_file(), name)
         self.assertTrue(shortcut().is_file())
-        self.assertEqual(programs_and_features(), [PRODUCT])
+        [(code, name)] = programs_and_features()
+        self.assertEqual(name, PRODUCT)
+        self.assertEqual(entry(code, 'DisplayVersion'), version)
+        self.assertEqual(entry(code, 'Publisher'), product_facts()['publisher'])
+        self.assertTrue(product_icon(code) and product_icon(code).is_file(), 'the entry\'s icon')
         self.start_from_the_start_menu_and_exit(install_dir() / 'chat-room.exe')
 
         # A newer version, from the same files, replaces this one: one entry, the newer files.
@@ -159,7 +189,9 @@ class InstalledFromTheMsi(unittest.TestCase):
             subprocess.run([str(MAKE_MSI), str(stage), str(PRODUCT_ENV), str(upgrade), '--version', newer(version)],
                            check=True, timeout=120, env=dict(os.environ, SOURCE_DATE_EPOCH=str(int(time.time()))))
             msiexec('/i', windows_path(upgrade))
-            self.assertEqual(programs_and_features(), [PRODUCT])
+            [(newer_code, name)] = programs_and_features()
+            self.assertEqual((name, entry(newer_code, 'DisplayVersion')), (PRODUCT, newer(version)))
+            self.assertIsNone(entry(code, 'DisplayVersion'), 'the older entry is gone')
             self.assertEqual((install_dir() / 'README.txt').read_text(), 'the newer version\n')
             self.assertTrue(shortcut().is_file())
 
@@ -167,6 +199,7 @@ class InstalledFromTheMsi(unittest.TestCase):
         self.assertFalse(install_dir().exists(), 'the program folder is removed')
         self.assertFalse(shortcut().exists(), 'the shortcut is removed')
         self.assertEqual(programs_and_features(), [], 'the entry is removed')
+        self.assertIsNone(entry(newer_code, 'DisplayVersion'))
         self.assertFalse(key_exists(OWN_KEY), 'the installer\'s own key is removed')
 
 
