@@ -14,14 +14,15 @@ import unittest
 import zipfile
 from pathlib import Path
 
-from harness import WINE_RUN, Session, environment, tool_visible, wait_until
+from harness import TITLE, WINE_RUN, Session, environment, tool_visible, wait_until
 from test_send_and_exit import announced
 
 RELEASE = Path(os.environ.get('HUE_RELEASE_DIR', Path(__file__).resolve().parents[2] / 'build' / 'release'))
 PRODUCT_ENV = Path(os.environ.get('HUE_PRODUCT_ENV', ''))
 MAKE_MSI = Path(__file__).resolve().parents[2] / 'packaging' / 'make-msi'
 PREFIX = Path(os.environ.get('HUE_WINE_PREFIX', ''))
-PRODUCT = "Velmor's Hue-Weaver"
+# The product is named as its window.
+PRODUCT = TITLE
 OWN_KEY = "HKCU\\Software\\Velmor's Hue-Weaver"
 
 
