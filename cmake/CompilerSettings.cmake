@@ -21,4 +21,8 @@ endif()
 if(WIN32)
   # No MinGW runtime DLLs beside the executables.
   add_link_options(-static -static-libgcc -static-libstdc++)
+  # Reproducible executables: GNU ld stamps the link time into the PE header unless told not to,
+  # and no path of the build machine may reach them.
+  add_link_options(-Wl,--no-insert-timestamp)
+  add_compile_options(-ffile-prefix-map=${PROJECT_SOURCE_DIR}/=)
 endif()

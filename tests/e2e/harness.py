@@ -115,9 +115,12 @@ class Screenshot:
 class Session:
     """The chat room and, unless told otherwise, the tool, each in its own process; stopped on exit.
 
-    chat_room: the chat room's arguments, or None for no chat client at all."""
+    chat_room: the chat room's arguments, or None for no chat client at all. The programs are the
+    build's unless given as paths (the release tests run the shipped ones)."""
 
-    def __init__(self, chat_room=(), start_tool=True):
+    def __init__(self, chat_room=(), start_tool=True, chat_room_program='chat-room.exe',
+                 tool_program='hue-weaver.exe'):
+        self.tool_program = tool_program
         self.directory = Path(tempfile.mkdtemp(prefix='hue-e2e-'))
         self.transcript_path = self.directory / 'transcript.txt'
         self.transcript_path.write_bytes(b'')
@@ -126,7 +129,7 @@ class Session:
         self.helpers = []
         if chat_room is not None:
             windows_path = 'Z:' + str(self.transcript_path).replace('/', '\\')
-            self.chat_room = wine('chat-room.exe', '--transcript', windows_path, '--geometry', '0,0,560,420',
+            self.chat_room = wine(chat_room_program, '--transcript', windows_path, '--geometry', '0,0,560,420',
                                   *chat_room, background=True)
             wait_until(lambda: subprocess.run(['xdotool', 'search', '--onlyvisible', '--name', '^Chat room'],
                                               env=environment(), capture_output=True).returncode == 0,
@@ -140,7 +143,7 @@ class Session:
 
     def start_tool(self):
         self.launched = time.monotonic()
-        self.tool = wine('hue-weaver.exe', background=True)
+        self.tool = wine(self.tool_program, background=True)
         wait_until(tool_visible, timeout=30, what='the tool window')
         self.shown = time.monotonic()
         state = wait_until(lambda: (s := probe_state()).get('visible') == '1' and s, timeout=30,

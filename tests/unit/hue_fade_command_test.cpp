@@ -615,4 +615,17 @@ TEST(HueFadeCommand, HelpDescribesTheOptions) {
     }
 }
 
+TEST(HueFadeCommand, VersionIsTheProjectsAndStopsTheParsing) {
+    for (const std::vector<std::string>& arguments :
+         {std::vector<std::string>{"--version"}, {"--version", "Hello"}, {"--wavy", "--version"}}) {
+        const Outcome outcome = RunHueFade(arguments);
+        SCOPED_TRACE(::testing::PrintToString(arguments));
+        EXPECT_EQ(outcome.status, 0);
+        EXPECT_EQ(outcome.out, "hue-fade " HUE_VERSION "\n");
+        EXPECT_EQ(outcome.err, "");
+    }
+    EXPECT_EQ(RunHueFade({"--", "--version"}).out.find("hue-fade"), std::string::npos)
+        << "after '--' it is text to fade";
+}
+
 }  // namespace

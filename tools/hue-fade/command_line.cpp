@@ -10,6 +10,7 @@ const char kUsage[] =
     "                [--input FILE]... [TEXT]\n"
     "       hue-fade --announce [--format F] [--preview] [--clusters] [--invalid=I] [--input F]... [TEXT]\n"
     "       hue-fade --help\n"
+    "       hue-fade --version\n"
     "\n"
     "Turns TEXT, or every line of the inputs (standard input when there are none), into chat markup\n"
     "that fades through five colours.\n"
@@ -123,6 +124,9 @@ ParseResult ParseCommandLine(std::span<const std::string_view> arguments) {
             optionsEnded = true;
         } else if (name == "--help" || name == "-h") {
             command.mode = FadeCommand::Mode::Help;
+            return command;
+        } else if (name == "--version") {
+            command.mode = FadeCommand::Mode::Version;
             return command;
         } else if (name == "--wavy" && !inlineValue) {
             command.wavy = true;

@@ -23,7 +23,7 @@ enum class OutputFormat { Chat, Html, BbCode, Ansi };
 enum class InvalidInput { Error, Replace };
 
 struct FadeCommand {
-    enum class Mode { Fade, Announce, Help };
+    enum class Mode { Fade, Announce, Help, Version };
     Mode mode = Mode::Fade;
     Palette colours = kDefaultPalette;
     bool wavy = false;

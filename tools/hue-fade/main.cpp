@@ -118,6 +118,10 @@ int main(int argc, char** argv) {
         output.Append(hue::kUsage);
         return output.Flush() ? 0 : kWriteFailed;
     }
+    if (command.mode == hue::FadeCommand::Mode::Version) {
+        output.Append("hue-fade " HUE_VERSION "\n");
+        return output.Flush() ? 0 : kWriteFailed;
+    }
 
     LineFader fader(command, output);
     bool allGood = true;
