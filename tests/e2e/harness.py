@@ -60,11 +60,16 @@ def layout():
 
 
 def probe_state():
-    state = {}
-    for line in wine('ui-probe.exe', 'state').splitlines():
-        key, _, value = line.partition(' ')
-        state[key] = value
-    return state
+    """What ui-probe reads of the tool's window. A probe started while Wine is busy can miss the
+    window or print nothing, so it is asked again until it answers, up to a deadline."""
+    def answer():
+        state = {}
+        for line in wine('ui-probe.exe', 'state').splitlines():
+            key, _, value = line.partition(' ')
+            state[key] = value
+        return state if 'box' in state else None
+
+    return wait_until(answer, timeout=15, interval=0.1, what="ui-probe's answer about the tool's window")
 
 
 def text_of(control):
