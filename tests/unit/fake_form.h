@@ -5,9 +5,11 @@
 #include <deque>
 #include <functional>
 #include <map>
+#include <new>
 #include <string>
 #include <vector>
 
+#include "client/chat_line.h"
 #include "tests/unit/fake_window_tree.h"
 #include "ui/form.h"
 #include "ui/handlers.h"
@@ -35,7 +37,9 @@ class FakeForm : public ui::Form {
     int processed = 0;
     int waits = 0;
     std::deque<std::function<void()>> pendingEvents;
+    std::vector<ui::Notice> notices;
     bool refuseDrawStyle = false;
+    bool failAllocation = false;  // reading a text box runs out of memory
 
     FakeForm() {
         const WindowHandle mdi = client.AddClient();
@@ -60,7 +64,10 @@ class FakeForm : public ui::Form {
     }
     ColourValue BackColour(ui::ControlId swatch) override { return backColours[swatch]; }
     void SetBackColour(ui::ControlId swatch, ColourValue colour) override { backColours[swatch] = colour; }
-    Text GetText(ui::ControlId box) override { return texts[box]; }
+    Text GetText(ui::ControlId box) override {
+        if (failAllocation) throw std::bad_alloc();
+        return texts[box];
+    }
     void SetText(ui::ControlId box, TextView text) override { texts[box] = Text(text); }
 
     void ReleaseCapture() override { calls.push_back("ReleaseCapture"); }
@@ -113,6 +120,11 @@ class FakeForm : public ui::Form {
         throw ProgramEnded{};
     }
     WindowSystem& ChatClient() override { return client; }
+    // Delivered at once: the order of handing over is the order of posting.
+    void QueueChatLine(std::string clientText) override {
+        if (DeliverChatLine(client, clientText) == Delivery::NotAnswered) ui::OnLineNotPosted(*this);
+    }
+    void ShowNotice(ui::Notice notice) override { notices.push_back(notice); }
 
   private:
     bool Record(const char* what, int value) {

@@ -5,12 +5,16 @@
 #include <cstring>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "client/window_system.h"
 
 namespace hue::test {
+
+// A character in Windows-1252, or nullopt where it has none.
+std::optional<std::string> Windows1252(char32_t c);
 
 struct ReceivedMessage {
     unsigned message;
@@ -66,6 +70,7 @@ class FakeWindowTree : public WindowSystem {
     std::vector<std::pair<WindowHandle, ReceivedMessage>> AllMessages() const { return log_; }
 
     int lookups = 0;
+    std::vector<unsigned> timeouts;  // of every message handled, in milliseconds
 
     // WindowSystem
     WindowHandle FindWindowA(const char* className, const char* windowName) override {
@@ -100,9 +105,10 @@ class FakeWindowTree : public WindowSystem {
         return static_cast<int>(copied);
     }
     bool SendMessageTimeoutA(WindowHandle window, unsigned message, std::uintptr_t wParam,
-                             std::intptr_t lParam, unsigned, unsigned) override {
+                             std::intptr_t lParam, unsigned, unsigned timeout) override {
         const auto found = windows_.find(window);
         if (found == windows_.end() || found->second.hung) return false;
+        timeouts.push_back(timeout);
         ReceivedMessage received{message, wParam, {}};
         if (message == win::WM_SETTEXT) received.text = reinterpret_cast<const char*>(lParam);
         found->second.received.push_back(received);
@@ -110,7 +116,10 @@ class FakeWindowTree : public WindowSystem {
         return true;
     }
 
-    // Windows-1252, as the system's ANSI code page; '?' stands for what it lacks.
+    bool IsWindow(WindowHandle window) override { return windows_.contains(window); }
+    void Remove(WindowHandle window) { windows_.erase(window); }
+
+    // Windows-1252, as the system's ANSI code page; what it lacks goes as a character reference.
     std::string Utf8ToAnsi(std::string_view utf8) override;
     std::string AnsiToUtf8(std::string_view ansi) override;
 
