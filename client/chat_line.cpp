@@ -11,7 +11,8 @@ std::optional<std::string> ClientText(WindowSystem& windows, MarkupView line) {
     return bytes;
 }
 
-Delivery DeliverChatLine(WindowSystem& windows, std::string_view clientText, std::chrono::milliseconds patience) {
+Delivery DeliverChatLine(WindowSystem& windows, std::string_view clientText,
+                         std::chrono::milliseconds patience) {
     const WindowHandle room = FindChatRoom(windows);
     if (room == 0) return Delivery::NoChatRoom;
     const WindowHandle first = windows.FindWindowExA(room, 0, "RICHCNTL", nullptr);
@@ -21,7 +22,9 @@ Delivery DeliverChatLine(WindowSystem& windows, std::string_view clientText, std
     const std::string text(clientText);  // NUL-terminated
     const auto timeout = static_cast<unsigned>(patience.count());
     const unsigned flags = win::SMTO_NORMAL | win::SMTO_ERRORONEXIT;
-    const auto failed = [&] { return windows.IsWindow(input) ? Delivery::NotAnswered : Delivery::RoomClosed; };
+    const auto failed = [&] {
+        return windows.IsWindow(input) ? Delivery::NotAnswered : Delivery::RoomClosed;
+    };
     if (!windows.SendMessageTimeoutA(input, win::WM_SETTEXT, 0, reinterpret_cast<std::intptr_t>(text.c_str()),
                                      flags, timeout)) {
         return failed();
@@ -36,6 +39,8 @@ Delivery SendChatLine(WindowSystem& windows, MarkupView line) {
     return DeliverChatLine(windows, *text);
 }
 
-void FadeAnnouncement(WindowSystem& windows, TextView text) { SendChatLine(windows, AnnouncementMarkup(text)); }
+void FadeAnnouncement(WindowSystem& windows, TextView text) {
+    SendChatLine(windows, AnnouncementMarkup(text));
+}
 
 }  // namespace hue

@@ -2,8 +2,12 @@
 
 namespace hue {
 
-ChatLineSender::ChatLineSender(WindowSystem& windows, OnNotPosted onNotPosted, std::chrono::milliseconds patience)
-    : windows_(windows), onNotPosted_(std::move(onNotPosted)), patience_(patience), thread_([this] { Run(); }) {}
+ChatLineSender::ChatLineSender(WindowSystem& windows, OnNotPosted onNotPosted,
+                               std::chrono::milliseconds patience)
+    : windows_(windows),
+      onNotPosted_(std::move(onNotPosted)),
+      patience_(patience),
+      thread_([this] { Run(); }) {}
 
 ChatLineSender::~ChatLineSender() {
     {

@@ -106,8 +106,9 @@ std::basic_string<Char> DecodeCharacterReferences(std::basic_string_view<Char> t
             char32_t value = 0;
             const std::size_t digitsFrom = end;
             while (end < text.size() && end - digitsFrom < 8) {
-                const int digit = hex ? detail::HexValue(text[end])
-                                      : (text[end] >= '0' && text[end] <= '9' ? static_cast<int>(text[end] - '0') : -1);
+                const int digit =
+                    hex ? detail::HexValue(text[end])
+                        : (text[end] >= '0' && text[end] <= '9' ? static_cast<int>(text[end] - '0') : -1);
                 if (digit < 0) break;
                 value = value * (hex ? 16 : 10) + static_cast<char32_t>(digit);
                 ++end;

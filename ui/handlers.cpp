@@ -79,12 +79,14 @@ void OnOptionChosen(Form& form, ControlId option) {
 void OnSend(Form& form, bool wavy) {
     try {
         Palette colours{};
-        for (std::size_t k = 0; k < colours.size(); ++k) colours[k] = form.BackColour(kColourGroups[k].swatch);
+        for (std::size_t k = 0; k < colours.size(); ++k)
+            colours[k] = form.BackColour(kColourGroups[k].swatch);
         const Text text = form.GetText(ControlId::Text1);
         if (text.size() > kLongestText) return form.ShowNotice(Notice::TooLong);
         const Markup faded = FadeFiveColours(colours, text, wavy, [&form] { form.ProcessPendingEvents(); });
         // The style tag is read after the fade: a style chosen while it ran counts for this line.
-        if (!HandOver(form, EncodeUtf8(form.GetText(ControlId::Text2)) + faded)) form.ShowNotice(Notice::TooLong);
+        if (!HandOver(form, EncodeUtf8(form.GetText(ControlId::Text2)) + faded))
+            form.ShowNotice(Notice::TooLong);
     } catch (const std::bad_alloc&) {
         // A paste too large to fade must not end the tool; Text1 still holds it.
         form.ShowNotice(Notice::OutOfMemory);

@@ -2,8 +2,8 @@
 
 #include "client/chat_line.h"
 #include "client/client_windows.h"
-#include "fade/announcement.h"
 #include "client/code_page_text.h"
+#include "fade/announcement.h"
 #include "fade/five_colour_fade.h"
 #include "tests/unit/fake_window_tree.h"
 
@@ -207,7 +207,10 @@ TEST(CodePageText, MissingCharactersGoAsNumericReferences) {
         {"Greek", "\xCE\xA9\xCF\x80", "&#937;&#960;"},
         {"Cyrillic", "\xD0\x96\xD0\xB6", "&#1046;&#1078;"},
         {"CJK", "\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E", "&#26085;&#26412;&#35486;"},
-        {"emoji outside the BMP", "A\xF0\x9F\x98\x80" "B", "A&#128512;B"},
+        {"emoji outside the BMP",
+         "A\xF0\x9F\x98\x80"
+         "B",
+         "A&#128512;B"},
         {"combining acute", "e\xCC\x81", "e&#769;"},
         {"precomposed", "\xC3\xA9", "\xE9"},
         {"byte order mark", "\xEF\xBB\xBFx", "&#65279;x"},
@@ -222,7 +225,8 @@ TEST(CodePageText, MissingCharactersGoAsNumericReferences) {
 }
 
 TEST(CodePageText, AReferenceStaysInsideItsCharactersColourGroup) {
-    const Markup faded = FadeFiveColours({0xFF0000, 0x00FF00, 0xFF0000, 0x00FF00, 0xFF0000}, U"A\U0001F600B", false);
+    const Markup faded =
+        FadeFiveColours({0xFF0000, 0x00FF00, 0xFF0000, 0x00FF00, 0xFF0000}, U"A\U0001F600B", false);
     EXPECT_EQ(ToCodePage(faded, test::Windows1252),
               "<Font Color=#00FF00>A<Font Color=#0000FF>&#128512;<Font Color=#00FF00>B");
 }

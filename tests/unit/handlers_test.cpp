@@ -114,11 +114,12 @@ TEST(SendActions, ALineThatCannotBePostedIsRefusedWithANotice) {
         bool outOfMemory;
         std::optional<Notice> notice;
     };
-    const std::size_t plainLongest = (kLongestLineBytes - 3) / 21;  // after the "<b>" style tag
+    const std::size_t plainLongest = (kLongestLineBytes - 3) / 21;     // after the "<b>" style tag
     const std::size_t wavyLongest = (kLongestLineBytes - 3) * 2 / 53;  // 26.5 bytes per character
     const Row rows[] = {
         {"longest plain line", plainLongest, false, false, false, std::nullopt},
-        {"one more character, refused after the fade", plainLongest + 1, false, false, false, Notice::TooLong},
+        {"one more character, refused after the fade", plainLongest + 1, false, false, false,
+         Notice::TooLong},
         {"refused before the fade", kLongestLineBytes / 21 + 1, false, false, false, Notice::TooLong},
         {"longest wavy line", wavyLongest, true, false, false, std::nullopt},
         {"wavy, one more character", wavyLongest + 1, true, false, false, Notice::TooLong},

@@ -182,7 +182,8 @@ bool AnsiCodePageIs1252() { return GetACP() == 1252; }
 // The real conversion, Windows-1252: what it lacks goes as references, one per code point, never as
 // a best-fit look-alike; the chat room shows the characters again.
 TEST(ChatRoomOverUser32, CharactersTheCodePageLacksGoAsReferencesAndAreShown) {
-    if (!AnsiCodePageIs1252()) GTEST_SKIP() << "the table is for Windows-1252; this prefix has code page " << GetACP();
+    if (!AnsiCodePageIs1252())
+        GTEST_SKIP() << "the table is for Windows-1252; this prefix has code page " << GetACP();
     struct Row {
         const char* name;
         std::string utf8, sent;
@@ -190,7 +191,10 @@ TEST(ChatRoomOverUser32, CharactersTheCodePageLacksGoAsReferencesAndAreShown) {
     const Row rows[] = {
         {"Greek and Cyrillic", "\xCE\xA9\xCF\x80 \xD0\x96\xD0\xB6", "&#937;&#960; &#1046;&#1078;"},
         {"CJK", "\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E", "&#26085;&#26412;&#35486;"},
-        {"emoji outside the BMP", "A\xF0\x9F\x98\x80" "B", "A&#128512;B"},
+        {"emoji outside the BMP",
+         "A\xF0\x9F\x98\x80"
+         "B",
+         "A&#128512;B"},
         {"combining acute", "e\xCC\x81", "e&#769;"},
         {"byte order mark", "\xEF\xBB\xBFx", "&#65279;x"},
         {"no best fit for the ohm sign", "\xE2\x84\xA6", "&#8486;"},
@@ -206,8 +210,8 @@ TEST(ChatRoomOverUser32, CharactersTheCodePageLacksGoAsReferencesAndAreShown) {
     EXPECT_EQ(room.Transcript(), "<Font Color=#FF0000>&#937;<Font Color=#00FF00>&#128512;\n");
     const HWND chatRoom = reinterpret_cast<HWND>(FindChatRoom(windows));
     // The host "RICHCNTL" is an ANSI window; its inner rich edit answers in Unicode.
-    const HWND conversation =
-        FindWindowExW(FindWindowExW(chatRoom, nullptr, L"RICHCNTL", nullptr), nullptr, L"RichEdit20W", nullptr);
+    const HWND conversation = FindWindowExW(FindWindowExW(chatRoom, nullptr, L"RICHCNTL", nullptr), nullptr,
+                                            L"RichEdit20W", nullptr);
     std::wstring shown;
     for (int i = 0; i < 100 && shown.find(L"\u03A9") == std::wstring::npos; ++i) {
         Sleep(50);  // shown once the Enter has been answered

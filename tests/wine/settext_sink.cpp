@@ -23,7 +23,8 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
     windowClass.hInstance = instance;
     windowClass.lpszClassName = "HueSetTextSink";
     if (!RegisterClassA(&windowClass)) return 1;
-    if (!CreateWindowA("HueSetTextSink", "", WS_OVERLAPPED, 0, 0, 10, 10, nullptr, nullptr, instance, nullptr))
+    if (!CreateWindowA("HueSetTextSink", "", WS_OVERLAPPED, 0, 0, 10, 10, nullptr, nullptr, instance,
+                       nullptr))
         return 1;
     MSG message;
     while (GetMessageA(&message, nullptr, 0, 0) > 0) DispatchMessageA(&message);

@@ -69,7 +69,8 @@ void SetScreenName(ChatClient& client, const std::string& utf8Name) {
 // shown rendered in the conversation.
 void PostLine(ChatClient& client, Room& room) {
     const std::string line = WindowTextBytes(room.input);
-    SetWindowTextA(room.input, "");
+    // Straight to the inner edit: emptying the box is the client's own doing, never slowed.
+    SetWindowTextA(InnerControl(room.input), "");
     if (client.transcript) {
         std::fwrite(line.data(), 1, line.size(), client.transcript);
         std::fputc('\n', client.transcript);
@@ -106,9 +107,9 @@ LRESULT CALLBACK InputEditProc(HWND window, UINT message, WPARAM wParam, LPARAM 
 LRESULT CALLBACK RichControlProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     const HWND inner = InnerControl(window);
     const bool input = !(GetWindowLongA(window, GWL_STYLE) & ES_READONLY);
-    // A slow client: the input box takes its time over each text it is given and each Enter,
-    // inside the handling, so the sender's wait runs out while the message is under way.
-    if (input && (message == WM_SETTEXT || (message == WM_CHAR && wParam == 13))) {
+    // A slow client: the input box takes its time over each text it is given and each Enter from
+    // outside, inside the handling, so the sender's wait runs out while the message is under way.
+    if (input && InSendMessage() && (message == WM_SETTEXT || (message == WM_CHAR && wParam == 13))) {
         if (const ChatClient* client = ClientOf(window); client && client->options.slowInputMs > 0)
             Sleep(client->options.slowInputMs);
     }

@@ -434,7 +434,9 @@ void Form1::WaitForEvents(ui::Clock::time_point deadline) {
 
 ui::Clock::time_point Form1::Now() { return ui::Clock::now(); }
 
-void Form1::ShowNotice(ui::Notice notice) { notice_.Show(window_, Handle(ControlId::Text1), ui::TextOf(notice)); }
+void Form1::ShowNotice(ui::Notice notice) {
+    notice_.Show(window_, Handle(ControlId::Text1), ui::TextOf(notice));
+}
 
 void Form1::EndProgram() {
     ReleaseSingleInstance();
