@@ -156,6 +156,25 @@ TEST_F(ClientBridge, EachMessageWaitsThePatienceAndAHungBoxGetsNoEnter) {
     EXPECT_EQ(tree.AllMessages().size(), 2u) << "no Enter after text that did not go in";
 }
 
+// Whether the client had begun the text when the wait ran out (so it goes in later) or had not
+// taken it yet (so it was withdrawn), no Enter follows it, and the next line is posted once.
+TEST_F(ClientBridge, NoEnterFollowsTextThatWasNotAnsweredInTime) {
+    for (const bool begun : {true, false}) {
+        SCOPED_TRACE(begun ? "begun" : "withdrawn");
+        FakeWindowTree windows;
+        const WindowHandle room = windows.AddChatRoom(windows.AddClient());
+        FakeWindowTree::Window& input = windows.At(windows.InputBoxOf(room));
+        input.answersAfter = 45'000;
+        input.begunWhenWaitEnds = begun;
+        EXPECT_EQ(SendChatLine(windows, "late"), Delivery::NotAnswered);
+        input.answersAfter = 30'000;  // slow, within the patience
+        EXPECT_EQ(SendChatLine(windows, "next"), Delivery::Posted);
+        std::vector<ReceivedMessage> expected = Posted("next");
+        if (begun) expected.insert(expected.begin(), {win::WM_SETTEXT, 0, "late"});
+        EXPECT_EQ(windows.At(windows.InputBoxOf(room)).received, expected);
+    }
+}
+
 TEST_F(ClientBridge, WhatBecameOfTheLineIsReported) {
     EXPECT_EQ(SendChatLine(tree, "hi"), Delivery::NoChatRoom);
     const WindowHandle room = tree.AddChatRoom(mdi);

@@ -38,6 +38,8 @@ class FakeForm : public ui::Form {
     int waits = 0;
     std::deque<std::function<void()>> pendingEvents;
     std::vector<ui::Notice> notices;
+    std::vector<std::string> queued;  // lines handed to the sender, in order
+    bool deliver = true;              // false: lines are only handed over, as to a busy sender
     bool refuseDrawStyle = false;
     bool failAllocation = false;  // reading a text box runs out of memory
 
@@ -122,7 +124,9 @@ class FakeForm : public ui::Form {
     WindowSystem& ChatClient() override { return client; }
     // Delivered at once: the order of handing over is the order of posting.
     void QueueChatLine(std::string clientText) override {
-        if (DeliverChatLine(client, clientText) == Delivery::NotAnswered) ui::OnLineNotPosted(*this);
+        queued.push_back(clientText);
+        if (deliver && DeliverChatLine(client, clientText) == Delivery::NotAnswered)
+            ui::OnLineNotPosted(*this);
     }
     void ShowNotice(ui::Notice notice) override { notices.push_back(notice); }
 

@@ -32,12 +32,22 @@ class FakeWindowTree : public WindowSystem {
         std::vector<WindowHandle> children;  // Z order, topmost first
         std::vector<ReceivedMessage> received;
         bool hung = false;
+        // How long the window takes to answer a message, in milliseconds, and whether it had begun
+        // to handle it when a shorter wait ran out. As Windows documents it: a message the window
+        // had begun is handled even though the sender stopped waiting; one it had not yet taken is
+        // withdrawn.
+        unsigned answersAfter = 0;
+        bool begunWhenWaitEnds = false;
         std::function<void(Window&)> afterLengthRead;  // lets a caption change between the two reads
     };
 
     WindowHandle Add(WindowHandle parent, std::string className, std::string caption = "") {
         const WindowHandle handle = next_++;
-        windows_[handle] = Window{parent, std::move(className), std::move(caption), {}, {}, false, {}};
+        Window window;
+        window.parent = parent;
+        window.className = std::move(className);
+        window.caption = std::move(caption);
+        windows_[handle] = std::move(window);
         (parent == 0 ? topLevel_ : windows_.at(parent).children).push_back(handle);
         return handle;
     }
@@ -109,11 +119,13 @@ class FakeWindowTree : public WindowSystem {
         const auto found = windows_.find(window);
         if (found == windows_.end() || found->second.hung) return false;
         timeouts.push_back(timeout);
+        const bool answered = found->second.answersAfter <= timeout;
+        if (!answered && !found->second.begunWhenWaitEnds) return false;
         ReceivedMessage received{message, wParam, {}};
         if (message == win::WM_SETTEXT) received.text = reinterpret_cast<const char*>(lParam);
         found->second.received.push_back(received);
         log_.emplace_back(window, received);
-        return true;
+        return answered;
     }
 
     bool IsWindow(WindowHandle window) override { return windows_.contains(window); }

@@ -143,6 +143,20 @@ TEST(SendActions, ALineThatCannotBePostedIsRefusedWithANotice) {
     }
 }
 
+// The handlers only hand lines over: no message reaches the client from the window's thread, so a
+// slow or hung client never stops the window.
+TEST(SendActions, HandlersNeverWaitForTheClient) {
+    FakeForm form;
+    form.deliver = false;
+    form.texts[Text1] = U"hi";
+    OnLoad(form);
+    OnClick(form, SSCommand1);
+    EXPECT_THROW(OnClick(form, SSCommand7), ProgramEnded);
+    EXPECT_EQ(form.queued.size(), 7u);
+    EXPECT_TRUE(form.client.AllMessages().empty());
+    EXPECT_TRUE(form.client.timeouts.empty());
+}
+
 TEST(StartUp, AnnouncesThenPlacesPaintsRaisesAndSetsTheDefaults) {
     FakeForm form;
     OnLoad(form);
