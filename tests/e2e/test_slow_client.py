@@ -122,7 +122,28 @@ class StartAndSecondCopy(unittest.TestCase):
             self.assertFalse(session.tool_ended())
 
 
-class LongLine(unittest.TestCase):
+def to_client(markup):
+    """The bytes the room gets: Windows-1252 where it has the character, else a numeric reference."""
+    out = b''
+    for character in markup:
+        try:
+            out += character.encode('cp1252')
+        except UnicodeEncodeError:
+            out += b'&#%d;' % ord(character)
+    return out
+
+
+class WhatIsSent(unittest.TestCase):
+    def test_characters_the_code_page_lacks_go_as_references_in_their_colour(self):
+        text = '\u03a9\u03c0 \u0416\u0436 A\U0001F600B e\u0301 & caf\u00e9'
+        with Session() as session:
+            session.wait_for_lines(3)
+            session.paste_into('Text1', text)
+            session.click('SSCommand1')
+            lines = session.wait_for_lines(4)
+            self.assertEqual(lines[3], to_client(fade(START_PALETTE, text)))
+            self.assertIn(b'>&#128512;<', lines[3])
+
     def test_a_line_too_long_for_the_client_is_refused_with_a_notice(self):
         with Session() as session:
             session.wait_for_lines(3)

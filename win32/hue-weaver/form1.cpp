@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
-#include <new>
+#include <exception>
 
 #include "ui/handlers.h"
 #include "ui/layout.h"
@@ -204,7 +204,7 @@ LRESULT CALLBACK Form1::WindowProc(HWND window, UINT message, WPARAM wParam, LPA
     if (!form) return DefWindowProcW(window, message, wParam, lParam);
     try {
         return form->HandleMessage(message, wParam, lParam);
-    } catch (const std::bad_alloc&) {
+    } catch (const std::exception&) {
         // No exception may cross into the system's code: the message is dropped instead.
         return 0;
     }

@@ -53,7 +53,8 @@ void NoticeBalloon::Show(HWND owner, HWND anchor, const ui::NoticeText& notice) 
     SetWindowTextW(tip_, (title + L": " + text).c_str());
     RECT box;
     GetWindowRect(anchor, &box);
-    SendMessageW(tip_, TTM_TRACKPOSITION, 0, MAKELPARAM((box.left + box.right) / 2, box.bottom));
+    // The stem a quarter in from the left, so the balloon, which opens to the right, stays near the window.
+    SendMessageW(tip_, TTM_TRACKPOSITION, 0, MAKELPARAM((3 * box.left + box.right) / 4, box.bottom));
     SendMessageW(tip_, TTM_TRACKACTIVATE, TRUE, reinterpret_cast<LPARAM>(&tool));
     SetTimer(owner, kHideTimer, kShownMilliseconds, nullptr);
 }
