@@ -36,11 +36,12 @@ enum class Delivery {
 };
 
 // Types the line (bytes from ClientText) into the chat room's input box, its second "RICHCNTL",
-// and presses Enter there. Each message may take up to `patience`: a message the client has begun
-// to handle runs to its end however long the sender waits, and one it never took is withdrawn when
-// the wait ends (SendMessageTimeout), so one long wait per message never leaves a second copy of
-// the line on its way. Enter goes only after the text is known to be in the box. Blocks; it runs on
-// the sender's thread, never on the window's.
+// and presses Enter there. Blocks; it runs on the sender's thread, never on the window's.
+// When SendMessageTimeout's wait runs out, a message the client had begun is still handled to its
+// end, and one it had not yet taken is withdrawn (Wine hands even that one over later). So each
+// message gets one long wait, `patience`, and is never sent twice; Enter goes only once the text is
+// known to be in the box, and after a text that was not answered in time no Enter goes at all: a
+// later line's text, queued behind it, replaces it before that line's Enter.
 Delivery DeliverChatLine(WindowSystem& windows, std::string_view clientText,
                          std::chrono::milliseconds patience = kClientPatience);
 
