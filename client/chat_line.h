@@ -18,9 +18,9 @@ inline constexpr std::chrono::milliseconds kClientPatience{40'000};
 
 // The longest line, in bytes of the client's code page without the terminating NUL, that the tool
 // hands to the chat client. Wine passes WM_SETTEXT's text to another process on the receiving
-// thread's stack: with a 1 MiB stack, 1,042,551 bytes arrive and more kill the client or never
-// arrive (measured in tests/wine/settext_bound_test.cpp). This bound keeps a margin of 42,551
-// bytes for a client that reads its messages deeper in its stack.
+// thread's stack: with a 1 MiB stack, about 1,042,500 bytes arrive and more kill the client or
+// never arrive (measured in tests/wine/settext_bound_test.cpp). This bound keeps a margin of over
+// 40,000 bytes for a client that takes its messages deeper in its stack.
 inline constexpr std::size_t kLongestLineBytes = 1'000'000;
 
 // A line ready for the chat client: its bytes in the client's code page (ToCodePage), or nullopt

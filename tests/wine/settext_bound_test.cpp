@@ -2,6 +2,7 @@
 // that moves the bound fails here, and the tool's kLongestLineBytes must then be looked at again.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 
 #include "client/chat_line.h"
@@ -11,11 +12,13 @@
 namespace hue {
 namespace {
 
-// Measured with Wine 8.0 by bisection against settext-sink.exe, whose receiving thread has the
-// usual 1 MiB stack: the text and its NUL are copied onto that stack, so the bound depends on the
-// receiver's build. One byte more kills the receiver (an access violation) or, further up, the
-// text never arrives.
-constexpr std::size_t kWineLongestSetText = sizeof(void*) == 8 ? 1'042'551 : 1'043'099;
+// Wine copies the text and its NUL onto the receiving thread's stack, so the bound depends on how
+// deep that thread is when it takes the message: with the usual 1 MiB stack, Wine 8.0 carried
+// 1,042,551 bytes to the 64-bit build of the sink and 1,043,083 to the 32-bit one; one byte
+// more kills the receiver (an access violation) or, further up, never arrives. The test measures
+// the bound afresh, by bisection, and keeps it in a band: a Wine that moves it out is noticed.
+constexpr std::size_t kWineBoundAtLeast = 1'030'000;
+constexpr std::size_t kOneMebibyte = 1'048'576;
 
 bool UnderWine() {
     const HMODULE ntdll = GetModuleHandleW(L"ntdll.dll");
@@ -57,11 +60,18 @@ bool ArrivesWhole(std::size_t length) {
     return whole;
 }
 
-TEST(WmSetTextAcrossProcesses, WineCarriesTextUpToTheMeasuredBound) {
+TEST(WmSetTextAcrossProcesses, WineCarriesTextUpToAboutOneMebibyteLessTheStack) {
     if (!UnderWine()) GTEST_SKIP() << "not under Wine: Windows carries such texts whole";
-    EXPECT_TRUE(ArrivesWhole(kWineLongestSetText));
-    EXPECT_FALSE(ArrivesWhole(kWineLongestSetText + 1)) << "Wine now carries longer texts: measure again";
-    static_assert(kLongestLineBytes < kWineLongestSetText, "the tool's bound keeps a margin");
+    std::size_t arrives = kWineBoundAtLeast;
+    std::size_t fails = kOneMebibyte;
+    ASSERT_TRUE(ArrivesWhole(arrives)) << "Wine's bound has come down: lower kLongestLineBytes";
+    ASSERT_FALSE(ArrivesWhole(fails)) << "Wine now carries a mebibyte: the bound can be looked at again";
+    while (fails - arrives > 1) {
+        const std::size_t middle = arrives + (fails - arrives) / 2;
+        (ArrivesWhole(middle) ? arrives : fails) = middle;
+    }
+    std::printf("WM_SETTEXT to another process under Wine: %zu bytes arrive, %zu do not\n", arrives, fails);
+    static_assert(kLongestLineBytes < kWineBoundAtLeast, "the tool's bound keeps a margin");
 }
 
 }  // namespace
