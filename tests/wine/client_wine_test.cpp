@@ -170,6 +170,12 @@ TEST(ChatRoomOverUser32, SlowInputBoxGetsEveryLineInOrder) {
 TEST(ChatRoomOverUser32, ClientHungPastThePatienceGetsNoEnter) {
     START_CHAT_ROOM(room);
     SendChatLine(windows, "/hang 4");
+    // The room takes the hang as a posted message, after any message sent to it meanwhile: wait
+    // until it has stopped answering.
+    const HWND frame = FindWindowA("AOL Frame25", nullptr);
+    DWORD_PTR result = 0;
+    for (int i = 0; i < 30 && SendMessageTimeoutA(frame, WM_NULL, 0, 0, SMTO_NORMAL, 300, &result); ++i)
+        Sleep(20);
     const auto text = ClientText(windows, "lost");
     ASSERT_TRUE(text);
     EXPECT_EQ(DeliverChatLine(windows, *text, std::chrono::milliseconds(1000)), Delivery::NotAnswered);
