@@ -1,26 +1,42 @@
 #include "client/chat_line.h"
 
-#include <string>
-
 #include "client/client_windows.h"
 #include "fade/announcement.h"
 
 namespace hue {
 
-void SendChatLine(WindowSystem& windows, MarkupView line) {
+std::optional<std::string> ClientText(WindowSystem& windows, MarkupView line) {
+    std::string bytes = windows.Utf8ToAnsi(line);
+    if (bytes.size() > kLongestLineBytes) return std::nullopt;
+    return bytes;
+}
+
+Delivery DeliverChatLine(WindowSystem& windows, std::string_view clientText,
+                         std::chrono::milliseconds patience) {
     const WindowHandle room = FindChatRoom(windows);
-    if (room == 0) return;
+    if (room == 0) return Delivery::NoChatRoom;
     const WindowHandle first = windows.FindWindowExA(room, 0, "RICHCNTL", nullptr);
     const WindowHandle input = windows.FindWindowExA(room, first, "RICHCNTL", nullptr);
-    if (input == 0) return;
+    if (input == 0) return Delivery::NoChatRoom;
 
-    const std::string ansi = windows.Utf8ToAnsi(line);
-    const bool textWentIn =
-        windows.SendMessageTimeoutA(input, win::WM_SETTEXT, 0, reinterpret_cast<std::intptr_t>(ansi.c_str()),
-                                    win::SMTO_ABORTIFHUNG, kClientMessageTimeoutMilliseconds);
-    if (!textWentIn) return;
-    windows.SendMessageTimeoutA(input, win::WM_CHAR, 13, 0, win::SMTO_ABORTIFHUNG,
-                                kClientMessageTimeoutMilliseconds);
+    const std::string text(clientText);  // NUL-terminated
+    const auto timeout = static_cast<unsigned>(patience.count());
+    const unsigned flags = win::SMTO_NORMAL | win::SMTO_ERRORONEXIT;
+    const auto failed = [&] {
+        return windows.IsWindow(input) ? Delivery::NotAnswered : Delivery::RoomClosed;
+    };
+    if (!windows.SendMessageTimeoutA(input, win::WM_SETTEXT, 0, reinterpret_cast<std::intptr_t>(text.c_str()),
+                                     flags, timeout)) {
+        return failed();
+    }
+    if (!windows.SendMessageTimeoutA(input, win::WM_CHAR, 13, 0, flags, timeout)) return failed();
+    return Delivery::Posted;
+}
+
+Delivery SendChatLine(WindowSystem& windows, MarkupView line) {
+    const auto text = ClientText(windows, line);
+    if (!text) return Delivery::TooLong;
+    return DeliverChatLine(windows, *text);
 }
 
 void FadeAnnouncement(WindowSystem& windows, TextView text) {

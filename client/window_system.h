@@ -25,14 +25,15 @@ class WindowSystem {
     virtual int GetWindowTextLengthA(WindowHandle window) = 0;
     // Copies at most capacity - 1 bytes of the caption and a NUL; returns the number copied.
     virtual int GetWindowTextA(WindowHandle window, char* buffer, int capacity) = 0;
-    // Sends a message and waits for it to be handled, at most `timeoutMilliseconds`; with
-    // SMTO_ABORTIFHUNG it gives up at once on a window the system knows is hung. Returns false
-    // when the message was not handled (timed out, hung, no window).
+    // Sends a message and waits for it to be handled, at most `timeoutMilliseconds`. Returns false
+    // when the message was not handled in that time, or the window is gone.
     virtual bool SendMessageTimeoutA(WindowHandle window, unsigned message, std::uintptr_t wParam,
                                      std::intptr_t lParam, unsigned flags, unsigned timeoutMilliseconds) = 0;
+    // Whether the handle still names a window.
+    virtual bool IsWindow(WindowHandle window) = 0;
 
     // Text crosses to and from the client in the system's ANSI code page. Characters the code page
-    // lacks become its default character.
+    // lacks go to the client as numeric character references (ToCodePage), never as look-alikes.
     virtual std::string Utf8ToAnsi(std::string_view utf8) = 0;
     virtual std::string AnsiToUtf8(std::string_view ansi) = 0;
 };
@@ -46,8 +47,11 @@ inline constexpr unsigned WM_SETTEXT = 0x000C;
 #ifndef WM_CHAR
 inline constexpr unsigned WM_CHAR = 0x0102;
 #endif
-#ifndef SMTO_ABORTIFHUNG
-inline constexpr unsigned SMTO_ABORTIFHUNG = 0x0002;
+#ifndef SMTO_NORMAL
+inline constexpr unsigned SMTO_NORMAL = 0x0000;
+#endif
+#ifndef SMTO_ERRORONEXIT
+inline constexpr unsigned SMTO_ERRORONEXIT = 0x0020;
 #endif
 }  // namespace win
 

@@ -91,6 +91,46 @@ std::size_t ApplyTag(std::basic_string_view<Char> text, std::size_t at, MarkupSt
 
 }  // namespace detail
 
+// Text with its numeric character references ("&#937;", "&#x3A9;") replaced by the characters,
+// as a reader of HTML shows them; characters beyond 16 bits become surrogate pairs when `Char` is
+// 16 bits wide. Anything else, a malformed reference or a lone "&" included, stays as it is.
+template <class Char>
+std::basic_string<Char> DecodeCharacterReferences(std::basic_string_view<Char> text) {
+    std::basic_string<Char> out;
+    out.reserve(text.size());
+    std::size_t at = 0;
+    while (at < text.size()) {
+        if (text[at] == '&' && at + 1 < text.size() && text[at + 1] == '#') {
+            const bool hex = at + 2 < text.size() && (text[at + 2] == 'x' || text[at + 2] == 'X');
+            std::size_t end = at + (hex ? 3 : 2);
+            char32_t value = 0;
+            const std::size_t digitsFrom = end;
+            while (end < text.size() && end - digitsFrom < 8) {
+                const int digit =
+                    hex ? detail::HexValue(text[end])
+                        : (text[end] >= '0' && text[end] <= '9' ? static_cast<int>(text[end] - '0') : -1);
+                if (digit < 0) break;
+                value = value * (hex ? 16 : 10) + static_cast<char32_t>(digit);
+                ++end;
+            }
+            const bool valid = end > digitsFrom && end < text.size() && text[end] == ';' && value != 0 &&
+                               value <= 0x10FFFF && (value < 0xD800 || value > 0xDFFF);
+            if (valid) {
+                if (sizeof(Char) == 2 && value >= 0x10000) {
+                    out += static_cast<Char>(0xD800 + ((value - 0x10000) >> 10));
+                    out += static_cast<Char>(0xDC00 + ((value - 0x10000) & 0x3FF));
+                } else {
+                    out += static_cast<Char>(value);
+                }
+                at = end + 1;
+                continue;
+            }
+        }
+        out += text[at++];
+    }
+    return out;
+}
+
 // Walks chat markup and calls `onRun(text, style)` for every stretch of visible text, merging
 // neighbouring characters of the same style. The known tags are "<Font Color=#RRGGBB>", <b>, <i>,
 // <u>, <s>, <sup>, <sub> and their closing forms; anything else, unknown tags included, is text.

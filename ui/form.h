@@ -2,11 +2,13 @@
 
 #include <chrono>
 #include <cstdint>
+#include <string>
 
 #include "client/window_system.h"
 #include "fade/colour.h"
 #include "fade/text.h"
 #include "ui/control_table.h"
+#include "ui/notice.h"
 
 namespace hue::ui {
 
@@ -70,8 +72,14 @@ class Form {
     // Ends the program at once: no further handler runs.
     [[noreturn]] virtual void EndProgram() = 0;
 
-    // The chat client, through its window operations.
+    // The chat client, through its window operations; only calls that never wait for the client
+    // may be made from the window's thread.
     virtual WindowSystem& ChatClient() = 0;
+    // Hands a line (bytes from ClientText) to the chat sender and returns at once; lines reach the
+    // room in the order they were handed over.
+    virtual void QueueChatLine(std::string clientText) = 0;
+    // Tells the user by Text1 why a line was not posted, without stopping the window.
+    virtual void ShowNotice(Notice notice) = 0;
 };
 
 }  // namespace hue::ui

@@ -1,9 +1,11 @@
 #include "ui/handlers.h"
 
 #include <cstdlib>
+#include <new>
 
 #include "client/chat_line.h"
 #include "client/client_windows.h"
+#include "fade/announcement.h"
 #include "fade/five_colour_fade.h"
 #include "fade/utf8.h"
 #include "ui/tab_stops.h"
@@ -17,6 +19,18 @@ constexpr auto kMoveWithMouse =
     static_cast<std::uintptr_t>(static_cast<std::intptr_t>(static_cast<std::int16_t>(0xF012)));
 static_assert(static_cast<std::uint16_t>(kMoveWithMouse) == 0xF012);
 
+// Every character fades into a 20-byte "<Font Color=#RRGGBB>" tag and at least one byte of its own,
+// so a text longer than this is refused before it is faded.
+constexpr std::size_t kLongestText = kLongestLineBytes / 21;
+
+// Converts the line for the client and queues it; false when it is too long to hand over.
+bool HandOver(Form& form, MarkupView line) {
+    auto text = ClientText(form.ChatClient(), line);
+    if (!text) return false;
+    form.QueueChatLine(std::move(*text));
+    return true;
+}
+
 struct Announcement {
     double pauseSeconds;
     const char32_t* text;
@@ -25,12 +39,12 @@ struct Announcement {
 void Announce(Form& form, const Announcement (&lines)[2]) {
     for (const Announcement& line : lines) {
         Pause(form, line.pauseSeconds);
-        FadeAnnouncement(form.ChatClient(), line.text);
+        HandOver(form, AnnouncementMarkup(line.text));
     }
     // The screen name is read afresh every time: the user may have signed on as someone else.
     Pause(form, 0.7);
     const Text name = DecodeUtf8(GetScreenName(form.ChatClient())).value_or(Text{});
-    FadeAnnouncement(form.ChatClient(), U"\u2022 User: " + name);
+    HandOver(form, AnnouncementMarkup(U"\u2022 User: " + name));
 }
 
 constexpr Announcement kLoadLines[2] = {{0.1, U"\u2022 Velmor's Hue-Weaver"},
@@ -64,14 +78,23 @@ void OnOptionChosen(Form& form, ControlId option) {
 }
 
 void OnSend(Form& form, bool wavy) {
-    Palette colours{};
-    for (std::size_t k = 0; k < colours.size(); ++k) colours[k] = form.BackColour(kColourGroups[k].swatch);
-    const Text text = form.GetText(ControlId::Text1);
-    const Markup faded = FadeFiveColours(colours, text, wavy, [&form] { form.ProcessPendingEvents(); });
-    // The style tag is read after the fade: a style chosen while it ran counts for this line.
-    const Markup line = EncodeUtf8(form.GetText(ControlId::Text2)) + faded;
-    SendChatLine(form.ChatClient(), line);
+    try {
+        Palette colours{};
+        for (std::size_t k = 0; k < colours.size(); ++k)
+            colours[k] = form.BackColour(kColourGroups[k].swatch);
+        const Text text = form.GetText(ControlId::Text1);
+        if (text.size() > kLongestText) return form.ShowNotice(Notice::TooLong);
+        const Markup faded = FadeFiveColours(colours, text, wavy, [&form] { form.ProcessPendingEvents(); });
+        // The style tag is read after the fade: a style chosen while it ran counts for this line.
+        if (!HandOver(form, EncodeUtf8(form.GetText(ControlId::Text2)) + faded))
+            form.ShowNotice(Notice::TooLong);
+    } catch (const std::bad_alloc&) {
+        // A paste too large to fade must not end the tool; Text1 still holds it.
+        form.ShowNotice(Notice::OutOfMemory);
+    }
 }
+
+void OnLineNotPosted(Form& form) { form.ShowNotice(Notice::NotAnswered); }
 
 void OnLoad(Form& form) {
     Announce(form, kLoadLines);

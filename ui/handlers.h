@@ -10,8 +10,12 @@ namespace hue::ui {
 void OnSliderChanged(Form& form, ControlId slider);
 void OnOptionChosen(Form& form, ControlId option);
 
-// "Send Chat" (wavy false) and "Wavy" (wavy true).
+// "Send Chat" (wavy false) and "Wavy" (wavy true). A line that cannot be handed to the chat client
+// (too long, or no memory to fade it) is refused with a notice.
 void OnSend(Form& form, bool wavy);
+
+// The chat sender reports a line the client did not answer for.
+void OnLineNotPosted(Form& form);
 
 // Start-up, before the window is first shown, and the orderly exit.
 void OnLoad(Form& form);

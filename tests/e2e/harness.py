@@ -36,6 +36,29 @@ def xdotool(*arguments):
     subprocess.run(['xdotool', *map(str, arguments)], env=environment(), check=True, timeout=60)
 
 
+class Answers:
+    """How long the tool's window went without answering, measured from another process with WM_NULL
+    round trips for `seconds` (ui-probe answers)."""
+
+    def __init__(self, seconds):
+        self.process = subprocess.Popen([str(WINE_RUN), str(BIN / 'ui-probe.exe'), 'answers', str(seconds)],
+                                        env=environment(), stdout=subprocess.PIPE, stderr=subprocess.DEVNULL,
+                                        text=True)
+
+    def longest(self, timeout=120):
+        """The longest round trip in seconds, once the measurement is over."""
+        output, _ = self.process.communicate(timeout=timeout)
+        values = dict(line.split() for line in output.splitlines() if line.strip())
+        assert int(values['rounds']) > 0, 'the window was never asked'
+        return int(values['longest']) / 1000.0
+
+
+def notice():
+    """The notice the tool's balloon shows, or None."""
+    shown = wine('ui-probe.exe', 'notice').strip()
+    return None if shown in ('', 'none') else shown
+
+
 def wait_until(condition, timeout=15.0, interval=0.05, what='condition'):
     """Polls until the condition gives a true value, and returns it. `what` names the awaited state
     in the failure; a callable is asked only then, so it can tell what was seen instead."""

@@ -131,15 +131,19 @@ class Exiting(unittest.TestCase):
     def test_a_hung_chat_room_does_not_stop_the_tool_from_exiting(self):
         with Session() as session:
             session.wait_for_lines(3)
-            session.say_in_chat_room('/hang 60')
+            session.say_in_chat_room('/hang 90')
             session.wait_for_lines(4)
             started = time.monotonic()
             session.click('SSCommand7')
-            wait_until(session.tool_ended, timeout=30, what='the tool to end')
+            wait_until(lambda: not tool_visible(), timeout=10, what='the window to go')
+            gone = time.monotonic() - started
+            wait_until(session.tool_ended, timeout=90, what='the tool to end')
             elapsed = time.monotonic() - started
-            print('\nexit with a hung chat room took %.1f s' % elapsed)
-            self.assertLess(elapsed, 25)
-
+            print('\nexit with a hung chat room: window gone after %.1f s, process ended after %.1f s'
+                  % (gone, elapsed))
+            self.assertLess(gone, 5)
+            self.assertLess(elapsed, 60)
+            self.assertEqual(len(session.lines()), 4)
 
 if __name__ == '__main__':
     unittest.main()

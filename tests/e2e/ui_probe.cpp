@@ -16,7 +16,13 @@
 //   ui-probe close         closes it through the window system, as the task bar's Close would
 //   ui-probe chat-input    the screen box of the chat room's input box
 //   ui-probe text NAME     the text of the tool's control NAME (a text box), in UTF-8
+//   ui-probe answers SECONDS  for that long, sends the tool window WM_NULL again and again and
+//                          prints the longest round trip in milliseconds: how long the window went
+//                          without answering ("longest MS", "rounds N")
+//   ui-probe notice        the notice the tool shows in its balloon, or "none"
+#include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -29,6 +35,64 @@
 namespace {
 
 HWND ToolWindow() { return FindWindowW(L"HueWeaverForm1", nullptr); }
+
+int Answers(double seconds) {
+    using Clock = std::chrono::steady_clock;
+    const auto end =
+        Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
+    long long longest = 0;
+    int rounds = 0;
+    while (Clock::now() < end) {
+        const HWND window = ToolWindow();
+        if (window) {
+            const auto sent = Clock::now();
+            DWORD_PTR result = 0;
+            // A window that never answers shows as a minute.
+            SendMessageTimeoutW(window, WM_NULL, 0, 0, SMTO_NORMAL, 60000, &result);
+            const auto took =
+                std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - sent).count();
+            if (took > longest) longest = took;
+            ++rounds;
+        }
+        Sleep(50);
+    }
+    std::printf("longest %lld\nrounds %d\n", longest, rounds);
+    return 0;
+}
+
+// The visible balloon among the tool's windows; its name carries the notice.
+int Notice() {
+    DWORD tool = 0;
+    if (const HWND window = ToolWindow()) GetWindowThreadProcessId(window, &tool);
+    struct Search {
+        DWORD process;
+        std::wstring name;
+    } search{tool, L""};
+    EnumWindows(
+        [](HWND window, LPARAM parameter) -> BOOL {
+            auto* found = reinterpret_cast<Search*>(parameter);
+            DWORD process = 0;
+            GetWindowThreadProcessId(window, &process);
+            wchar_t className[64] = {};
+            GetClassNameW(window, className, 64);
+            if (process != found->process || std::wcscmp(className, L"tooltips_class32") != 0 ||
+                !IsWindowVisible(window))
+                return TRUE;
+            wchar_t name[512] = {};
+            GetWindowTextW(window, name, 512);
+            found->name = name;
+            return FALSE;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    if (tool == 0 || search.name.empty()) {
+        std::printf("none\n");
+        return 0;
+    }
+    char utf8[1024] = {};
+    WideCharToMultiByte(CP_UTF8, 0, search.name.c_str(), -1, utf8, sizeof utf8, nullptr, nullptr);
+    std::printf("%s\n", utf8);
+    return 0;
+}
 
 constexpr int kFirstControlId = 100;
 
@@ -111,6 +175,8 @@ int main(int argc, char** argv) {
         std::printf("%ld %ld %ld %ld\n", box.left, box.top, box.right, box.bottom);
         return 0;
     }
+    if (std::strcmp(command, "answers") == 0) return Answers(argc > 2 ? std::atof(argv[2]) : 10);
+    if (std::strcmp(command, "notice") == 0) return Notice();
     const HWND window = ToolWindow();
     if (!window) {
         std::printf("no-window\n");
@@ -172,6 +238,6 @@ int main(int argc, char** argv) {
     std::fprintf(
         stderr,
         "usage: ui-probe layout|state|boxes|restore|close|chat-input|text NAME|cancel-mode|notify NAME|"
-        "repeat-enter NAME|xbutton NAME\n");
+        "repeat-enter NAME|xbutton NAME|answers SECONDS|notice\n");
     return 2;
 }

@@ -2,7 +2,9 @@
 
 #include "client/chat_line.h"
 #include "client/client_windows.h"
+#include "client/code_page_text.h"
 #include "fade/announcement.h"
+#include "fade/five_colour_fade.h"
 #include "tests/unit/fake_window_tree.h"
 
 namespace hue {
@@ -168,11 +170,69 @@ TEST(ClientBridgeText, LinesGoOutAndNamesComeInThroughTheWindowSystemsConversion
     EXPECT_EQ(GetScreenName(windows), "Jos<233>");
 }
 
-TEST_F(ClientBridge, HungInputBoxGetsNoEnter) {
+TEST_F(ClientBridge, TextCrossesInTheAnsiCodePage) {
     const WindowHandle room = tree.AddChatRoom(mdi);
+    SendChatLine(tree, "\xE2\x80\xA2 caf\xC3\xA9 \xE2\x98\x83");  // bullet, e-acute, a snowman it lacks
+    EXPECT_EQ(Received(tree.InputBoxOf(room)), Posted("\x95 caf\xE9 &#9731;"));
+}
+
+TEST_F(ClientBridge, EachMessageWaitsThePatienceAndAHungBoxGetsNoEnter) {
+    const WindowHandle room = tree.AddChatRoom(mdi);
+    EXPECT_EQ(SendChatLine(tree, "hi"), Delivery::Posted);
+    EXPECT_EQ(tree.timeouts, (std::vector<unsigned>{40'000, 40'000}));
     tree.At(tree.InputBoxOf(room)).hung = true;
-    SendChatLine(tree, "hi");  // returns instead of waiting forever
-    EXPECT_TRUE(tree.AllMessages().empty());
+    EXPECT_EQ(SendChatLine(tree, "again"), Delivery::NotAnswered);
+    EXPECT_EQ(tree.AllMessages().size(), 2u) << "no Enter after text that did not go in";
+}
+
+// Whether the client had begun the text when the wait ran out (so it goes in later) or had not
+// taken it yet (so it was withdrawn), no Enter follows it, and the next line is posted once.
+TEST_F(ClientBridge, NoEnterFollowsTextThatWasNotAnsweredInTime) {
+    for (const bool begun : {true, false}) {
+        SCOPED_TRACE(begun ? "begun" : "withdrawn");
+        FakeWindowTree windows;
+        const WindowHandle room = windows.AddChatRoom(windows.AddClient());
+        FakeWindowTree::Window& input = windows.At(windows.InputBoxOf(room));
+        input.answersAfter = 45'000;
+        input.begunWhenWaitEnds = begun;
+        EXPECT_EQ(SendChatLine(windows, "late"), Delivery::NotAnswered);
+        input.answersAfter = 30'000;  // slow, within the patience
+        EXPECT_EQ(SendChatLine(windows, "next"), Delivery::Posted);
+        std::vector<ReceivedMessage> expected = Posted("next");
+        if (begun) expected.insert(expected.begin(), {win::WM_SETTEXT, 0, "late"});
+        EXPECT_EQ(windows.At(windows.InputBoxOf(room)).received, expected);
+    }
+}
+
+TEST_F(ClientBridge, WhatBecameOfTheLineIsReported) {
+    EXPECT_EQ(SendChatLine(tree, "hi"), Delivery::NoChatRoom);
+    const WindowHandle room = tree.AddChatRoom(mdi);
+    const WindowHandle input = tree.InputBoxOf(room);
+    EXPECT_EQ(DeliverChatLine(tree, "hi", std::chrono::milliseconds(5)), Delivery::Posted);
+    EXPECT_EQ(tree.timeouts.back(), 5u);
+    tree.At(input).hung = true;
+    EXPECT_EQ(SendChatLine(tree, "hi"), Delivery::NotAnswered);
+    // A box that is gone by the time its message fails: the room was closed, nobody to tell.
+    struct ClosingTree : FakeWindowTree {
+        bool SendMessageTimeoutA(WindowHandle window, unsigned, std::uintptr_t, std::intptr_t, unsigned,
+                                 unsigned) override {
+            Remove(window);
+            return false;
+        }
+    } closing;
+    closing.AddChatRoom(closing.AddClient());
+    EXPECT_EQ(SendChatLine(closing, "hi"), Delivery::RoomClosed);
+}
+
+TEST_F(ClientBridge, LinesUpToTheBoundGoAndLongerOnesAreRefusedWhole) {
+    const WindowHandle room = tree.AddChatRoom(mdi);
+    const std::string longest(kLongestLineBytes, 'x');
+    EXPECT_EQ(SendChatLine(tree, longest), Delivery::Posted);
+    EXPECT_EQ(SendChatLine(tree, longest + "x"), Delivery::TooLong);
+    // Short enough in UTF-8, too long once its Greek letters are references.
+    const std::string greek = std::string(kLongestLineBytes - 8, 'x') + "\xCE\xA9\xCF\x80";
+    EXPECT_FALSE(ClientText(tree, greek).has_value());
+    EXPECT_EQ(Received(tree.InputBoxOf(room)), Posted(longest));
 }
 
 TEST_F(ClientBridge, AnnouncementSendsItsMarkup) {
@@ -183,6 +243,40 @@ TEST_F(ClientBridge, AnnouncementSendsItsMarkup) {
     ASSERT_EQ(received.size(), 4u);
     EXPECT_EQ(received[0].text, AnnouncementMarkup(U"Test"));
     EXPECT_EQ(received[2].text, "");
+}
+
+// Characters Windows-1252 lacks go as references, one per code point, each inside its colour group;
+// characters it has go as its bytes; an "&" typed by the user is not escaped.
+TEST(CodePageText, MissingCharactersGoAsNumericReferences) {
+    struct Row {
+        std::string name, utf8, expected;
+    };
+    const Row rows[] = {
+        {"Greek", "\xCE\xA9\xCF\x80", "&#937;&#960;"},
+        {"Cyrillic", "\xD0\x96\xD0\xB6", "&#1046;&#1078;"},
+        {"CJK", "\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E", "&#26085;&#26412;&#35486;"},
+        {"emoji outside the BMP",
+         "A\xF0\x9F\x98\x80"
+         "B",
+         "A&#128512;B"},
+        {"combining acute", "e\xCC\x81", "e&#769;"},
+        {"precomposed", "\xC3\xA9", "\xE9"},
+        {"byte order mark", "\xEF\xBB\xBFx", "&#65279;x"},
+        {"ampersand and a typed reference", "Tom & Jerry &#937;", "Tom & Jerry &#937;"},
+        {"Windows-1252's own", "\xE2\x82\xAC \xE2\x80\xA2 \xC5\x93", "\x80 \x95 \x9C"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(ToCodePage(row.utf8, test::Windows1252), row.expected);
+    }
+    EXPECT_EQ(ToCodePage("\xFF", test::Windows1252), "") << "not UTF-8";
+}
+
+TEST(CodePageText, AReferenceStaysInsideItsCharactersColourGroup) {
+    const Markup faded =
+        FadeFiveColours({0xFF0000, 0x00FF00, 0xFF0000, 0x00FF00, 0xFF0000}, U"A\U0001F600B", false);
+    EXPECT_EQ(ToCodePage(faded, test::Windows1252),
+              "<Font Color=#00FF00>A<Font Color=#0000FF>&#128512;<Font Color=#00FF00>B");
 }
 
 }  // namespace

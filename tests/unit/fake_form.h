@@ -7,10 +7,12 @@
 #include <deque>
 #include <functional>
 #include <map>
+#include <new>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "client/chat_line.h"
 #include "tests/unit/fake_window_tree.h"
 #include "ui/form.h"
 #include "ui/handlers.h"
@@ -39,7 +41,11 @@ class FakeForm : public ui::Form {
     int processed = 0;
     int waits = 0;
     std::deque<std::function<void()>> pendingEvents;
+    std::vector<ui::Notice> notices;
+    std::vector<std::string> queued;  // lines handed to the sender, in order
+    bool deliver = true;              // false: lines are only handed over, as to a busy sender
     bool refuseDrawStyle = false;
+    bool failAllocation = false;  // reading a text box runs out of memory
 
     FakeForm() {
         const WindowHandle mdi = client.AddClient();
@@ -74,7 +80,10 @@ class FakeForm : public ui::Form {
     }
     ColourValue BackColour(ui::ControlId swatch) override { return backColours[swatch]; }
     void SetBackColour(ui::ControlId swatch, ColourValue colour) override { backColours[swatch] = colour; }
-    Text GetText(ui::ControlId box) override { return texts[box]; }
+    Text GetText(ui::ControlId box) override {
+        if (failAllocation) throw std::bad_alloc();
+        return texts[box];
+    }
     void SetText(ui::ControlId box, TextView text) override { texts[box] = Text(text); }
     bool IsOptionSelected(ui::ControlId option) override { return selectedOption == option; }
 
@@ -131,6 +140,13 @@ class FakeForm : public ui::Form {
         throw ProgramEnded{};
     }
     WindowSystem& ChatClient() override { return client; }
+    // Delivered at once: the order of handing over is the order of posting.
+    void QueueChatLine(std::string clientText) override {
+        queued.push_back(clientText);
+        if (deliver && DeliverChatLine(client, clientText) == Delivery::NotAnswered)
+            ui::OnLineNotPosted(*this);
+    }
+    void ShowNotice(ui::Notice notice) override { notices.push_back(notice); }
 
   private:
     bool Record(const char* what, int value) {

@@ -1,5 +1,6 @@
 #include "tests/unit/fake_window_tree.h"
 
+#include "client/code_page_text.h"
 #include "fade/utf8.h"
 
 namespace hue::test {
@@ -13,21 +14,15 @@ constexpr char32_t kHighControls[32] = {0x20AC, 0,      0x201A, 0x0192, 0x201E, 
 
 }  // namespace
 
-std::string FakeWindowTree::Utf8ToAnsi(std::string_view utf8) {
-    std::string ansi;
-    for (char32_t c : DecodeUtf8(utf8).value_or(Text{})) {
-        char byte = '?';
-        if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) {
-            byte = static_cast<char>(c);
-        } else {
-            for (int i = 0; i < 32; ++i) {
-                if (kHighControls[i] == c) byte = static_cast<char>(0x80 + i);
-            }
-        }
-        ansi += byte;
+std::optional<std::string> Windows1252(char32_t c) {
+    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) return std::string(1, static_cast<char>(c));
+    for (int i = 0; i < 32; ++i) {
+        if (kHighControls[i] == c) return std::string(1, static_cast<char>(0x80 + i));
     }
-    return ansi;
+    return std::nullopt;
 }
+
+std::string FakeWindowTree::Utf8ToAnsi(std::string_view utf8) { return ToCodePage(utf8, Windows1252); }
 
 std::string FakeWindowTree::AnsiToUtf8(std::string_view ansi) {
     Text text;

@@ -5,12 +5,16 @@
 #include <cstring>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "client/window_system.h"
 
 namespace hue::test {
+
+// A character in Windows-1252, or nullopt where it has none.
+std::optional<std::string> Windows1252(char32_t c);
 
 struct ReceivedMessage {
     unsigned message;
@@ -28,12 +32,22 @@ class FakeWindowTree : public WindowSystem {
         std::vector<WindowHandle> children;  // Z order, topmost first
         std::vector<ReceivedMessage> received;
         bool hung = false;
+        // How long the window takes to answer a message, in milliseconds, and whether it had begun
+        // to handle it when a shorter wait ran out. As Windows documents it: a message the window
+        // had begun is handled even though the sender stopped waiting; one it had not yet taken is
+        // withdrawn.
+        unsigned answersAfter = 0;
+        bool begunWhenWaitEnds = false;
         std::function<void(Window&)> afterLengthRead;  // lets a caption change between the two reads
     };
 
     WindowHandle Add(WindowHandle parent, std::string className, std::string caption = "") {
         const WindowHandle handle = next_++;
-        windows_[handle] = Window{parent, std::move(className), std::move(caption), {}, {}, false, {}};
+        Window window;
+        window.parent = parent;
+        window.className = std::move(className);
+        window.caption = std::move(caption);
+        windows_[handle] = std::move(window);
         (parent == 0 ? topLevel_ : windows_.at(parent).children).push_back(handle);
         return handle;
     }
@@ -68,6 +82,7 @@ class FakeWindowTree : public WindowSystem {
     int lookups = 0;
     // Told of every message any window receives, as it arrives.
     std::function<void(WindowHandle, const ReceivedMessage&)> onMessage;
+    std::vector<unsigned> timeouts;  // of every message handled, in milliseconds
 
     // WindowSystem
     WindowHandle FindWindowA(const char* className, const char* windowName) override {
@@ -102,18 +117,24 @@ class FakeWindowTree : public WindowSystem {
         return static_cast<int>(copied);
     }
     bool SendMessageTimeoutA(WindowHandle window, unsigned message, std::uintptr_t wParam,
-                             std::intptr_t lParam, unsigned, unsigned) override {
+                             std::intptr_t lParam, unsigned, unsigned timeout) override {
         const auto found = windows_.find(window);
         if (found == windows_.end() || found->second.hung) return false;
+        timeouts.push_back(timeout);
+        const bool answered = found->second.answersAfter <= timeout;
+        if (!answered && !found->second.begunWhenWaitEnds) return false;
         ReceivedMessage received{message, wParam, {}};
         if (message == win::WM_SETTEXT) received.text = reinterpret_cast<const char*>(lParam);
         found->second.received.push_back(received);
         log_.emplace_back(window, received);
         if (onMessage) onMessage(window, received);
-        return true;
+        return answered;
     }
 
-    // Windows-1252, as the system's ANSI code page; '?' stands for what it lacks.
+    bool IsWindow(WindowHandle window) override { return windows_.contains(window); }
+    void Remove(WindowHandle window) { windows_.erase(window); }
+
+    // Windows-1252, as the system's ANSI code page; what it lacks goes as a character reference.
     std::string Utf8ToAnsi(std::string_view utf8) override;
     std::string AnsiToUtf8(std::string_view ansi) override;
 

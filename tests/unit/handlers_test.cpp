@@ -120,6 +120,59 @@ TEST(SendActions, SecondPressDuringTheFadeSendsFirst) {
     EXPECT_EQ(posted[1].size(), 5u * 21);
 }
 
+// Each way a press can fail to post its line shows its notice, posts nothing and leaves Text1 as it was.
+TEST(SendActions, ALineThatCannotBePostedIsRefusedWithANotice) {
+    struct Row {
+        std::string name;
+        std::size_t length;
+        bool wavy;
+        bool hung;
+        bool outOfMemory;
+        std::optional<Notice> notice;
+    };
+    const std::size_t plainLongest = (kLongestLineBytes - 3) / 21;     // after the "<b>" style tag
+    const std::size_t wavyLongest = (kLongestLineBytes - 3) * 2 / 53;  // 26.5 bytes per character
+    const Row rows[] = {
+        {"longest plain line", plainLongest, false, false, false, std::nullopt},
+        {"one more character, refused after the fade", plainLongest + 1, false, false, false,
+         Notice::TooLong},
+        {"refused before the fade", kLongestLineBytes / 21 + 1, false, false, false, Notice::TooLong},
+        {"longest wavy line", wavyLongest, true, false, false, std::nullopt},
+        {"wavy, one more character", wavyLongest + 1, true, false, false, Notice::TooLong},
+        {"client does not answer", 5, false, true, false, Notice::NotAnswered},
+        {"no memory for the fade", 5, false, false, true, Notice::OutOfMemory},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        FakeForm form;
+        form.texts[Text1] = Text(row.length, U'x');
+        form.texts[Text2] = U"<b>";
+        form.client.At(form.client.InputBoxOf(form.room)).hung = row.hung;
+        form.failAllocation = row.outOfMemory;
+        EXPECT_NO_THROW(OnClick(form, row.wavy ? SSCommand2 : SSCommand1));
+        EXPECT_EQ(form.notices, row.notice ? std::vector<Notice>{*row.notice} : std::vector<Notice>{});
+        EXPECT_EQ(form.Posted().size(), row.notice ? 0u : 1u);
+        if (!row.notice) {
+            EXPECT_LE(form.Posted()[0].size(), kLongestLineBytes);
+        }
+        EXPECT_EQ(form.texts[Text1], Text(row.length, U'x'));
+    }
+}
+
+// The handlers only hand lines over: no message reaches the client from the window's thread, so a
+// slow or hung client never stops the window.
+TEST(SendActions, HandlersNeverWaitForTheClient) {
+    FakeForm form;
+    form.deliver = false;
+    form.texts[Text1] = U"hi";
+    OnLoad(form);
+    OnClick(form, SSCommand1);
+    EXPECT_THROW(OnClick(form, SSCommand7), ProgramEnded);
+    EXPECT_EQ(form.queued.size(), 7u);
+    EXPECT_TRUE(form.client.AllMessages().empty());
+    EXPECT_TRUE(form.client.timeouts.empty());
+}
+
 TEST(StartUp, AnnouncesThenPlacesPaintsRaisesAndSetsTheDefaults) {
     FakeForm form;
     OnLoad(form);

@@ -46,5 +46,24 @@ TEST(ReadMarkup, ClosingTagsEndTheirStyle) {
     EXPECT_EQ(runs[1].style, MarkupStyle{});
 }
 
+TEST(CharacterReferences, AreShownAsTheirCharacters) {
+    struct Row {
+        std::u16string in, out;
+    };
+    const Row rows[] = {
+        {u"&#937;&#960;", u"\u03A9\u03C0"},
+        {u"A&#128512;B", u"A\U0001F600B"},  // a surrogate pair in UTF-16
+        {u"&#x3a9;&#X3A9;", u"\u03A9\u03A9"},
+        {u"e&#769;", u"e\u0301"},
+        {u"Tom & Jerry", u"Tom & Jerry"},
+        {u"&#;&#x;&#937&#0;&#55296;&#1114112;&#12345678901;",
+         u"&#;&#x;&#937&#0;&#55296;&#1114112;&#12345678901;"},
+        {u"&&#65;", u"&A"},
+    };
+    for (std::size_t i = 0; i < std::size(rows); ++i)
+        EXPECT_TRUE(DecodeCharacterReferences(std::u16string_view(rows[i].in)) == rows[i].out) << "row " << i;
+    EXPECT_EQ(DecodeCharacterReferences(std::u32string_view(U"&#128512;")), U"\U0001F600");
+}
+
 }  // namespace
 }  // namespace hue

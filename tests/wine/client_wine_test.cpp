@@ -167,9 +167,10 @@ TEST(ChatRoomOverUser32, AnnouncementPostsItsMarkupInTheAnsiCodePage) {
 TEST(AnsiCodePage, TextCrossesInTheSystemsCodePageBothWays) {
     if (GetACP() != 1252)
         GTEST_SKIP() << "the system's ANSI code page is " << GetACP() << ", not Windows-1252";
-    // Bullet, e acute, en dash and multiplication sign are in Windows-1252; the snowman is not.
+    // Bullet, e acute, en dash and multiplication sign are in Windows-1252; the snowman is not, and goes as a
+    // reference.
     EXPECT_EQ(windows.Utf8ToAnsi("\xE2\x80\xA2 caf\xC3\xA9 \xE2\x80\x93 \xC3\x97 \xE2\x98\x83"),
-              "\x95 caf\xE9 \x96 \xD7 ?");
+              "\x95 caf\xE9 \x96 \xD7 &#9731;");
     EXPECT_EQ(windows.AnsiToUtf8("\x95 caf\xE9 \x96 \xD7"), "\xE2\x80\xA2 caf\xC3\xA9 \xE2\x80\x93 \xC3\x97");
 }
 
@@ -232,24 +233,81 @@ TEST(ChatRoomCommandLine, HelpShowsTheUsageAndIsNoError) {
     }
 }
 
-TEST(ChatRoomOverUser32, HungChatRoomCostsABoundedWait) {
+TEST(ChatRoomOverUser32, LongestLineTheToolSendsArrivesWhole) {
     START_CHAT_ROOM(room);
-    SendChatLine(windows, "/hang 40");
-    const auto before = Clock::now();
-    SendChatLine(windows, "into the void");
-    const auto firstSend = Clock::now() - before;
-    SendChatLine(windows, "and again");
-    const auto secondSend = Clock::now() - before - firstSend;
-    const std::string name = GetScreenName(windows);
-    const auto nameRead = Clock::now() - before - firstSend - secondSend;
-    using std::chrono::duration_cast;
-    using std::chrono::milliseconds;
-    std::printf("hung client: first send %lld ms, second send %lld ms, screen name read %lld ms\n",
-                static_cast<long long>(duration_cast<milliseconds>(firstSend).count()),
-                static_cast<long long>(duration_cast<milliseconds>(secondSend).count()),
-                static_cast<long long>(duration_cast<milliseconds>(nameRead).count()));
-    for (auto wait : {firstSend, secondSend, nameRead}) EXPECT_LT(wait, std::chrono::milliseconds(6500));
-    EXPECT_EQ(room.Transcript(), "/hang 40\n");
+    const std::string line(kLongestLineBytes, 'x');
+    EXPECT_EQ(SendChatLine(windows, line), Delivery::Posted);
+    EXPECT_TRUE(room.Transcript() == line + "\n");
+    EXPECT_EQ(SendChatLine(windows, line + "x"), Delivery::TooLong);
+}
+
+// A client slower over each message than a window may stop: every line still arrives, once and in order.
+TEST(ChatRoomOverUser32, SlowInputBoxGetsEveryLineInOrder) {
+    START_CHAT_ROOM(room, L"--slow-input", L"1500");
+    for (const char* line : {"one", "two", "three"}) EXPECT_EQ(SendChatLine(windows, line), Delivery::Posted);
+    EXPECT_EQ(room.Transcript(), "one\ntwo\nthree\n");
+}
+
+// A client hung past the patience gets no Enter, and the next line goes in whole after it recovers.
+TEST(ChatRoomOverUser32, ClientHungPastThePatienceGetsNoEnter) {
+    START_CHAT_ROOM(room);
+    SendChatLine(windows, "/hang 4");
+    // The room takes the hang as a posted message, after any message sent to it meanwhile: wait
+    // until it has stopped answering.
+    const HWND frame = FindWindowA("AOL Frame25", nullptr);
+    DWORD_PTR result = 0;
+    for (int i = 0; i < 30 && SendMessageTimeoutA(frame, WM_NULL, 0, 0, SMTO_NORMAL, 300, &result); ++i)
+        Sleep(20);
+    const auto text = ClientText(windows, "lost");
+    ASSERT_TRUE(text);
+    EXPECT_EQ(DeliverChatLine(windows, *text, std::chrono::milliseconds(1000)), Delivery::NotAnswered);
+    EXPECT_EQ(SendChatLine(windows, "found"), Delivery::Posted);
+    EXPECT_EQ(room.Transcript(), "/hang 4\nfound\n");
+}
+
+bool AnsiCodePageIs1252() { return GetACP() == 1252; }
+
+// The real conversion, Windows-1252: what it lacks goes as references, one per code point, never as
+// a best-fit look-alike; the chat room shows the characters again.
+TEST(ChatRoomOverUser32, CharactersTheCodePageLacksGoAsReferencesAndAreShown) {
+    if (!AnsiCodePageIs1252())
+        GTEST_SKIP() << "the table is for Windows-1252; this prefix has code page " << GetACP();
+    struct Row {
+        const char* name;
+        std::string utf8, sent;
+    };
+    const Row rows[] = {
+        {"Greek and Cyrillic", "\xCE\xA9\xCF\x80 \xD0\x96\xD0\xB6", "&#937;&#960; &#1046;&#1078;"},
+        {"CJK", "\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E", "&#26085;&#26412;&#35486;"},
+        {"emoji outside the BMP",
+         "A\xF0\x9F\x98\x80"
+         "B",
+         "A&#128512;B"},
+        {"combining acute", "e\xCC\x81", "e&#769;"},
+        {"byte order mark", "\xEF\xBB\xBFx", "&#65279;x"},
+        {"no best fit for the ohm sign", "\xE2\x84\xA6", "&#8486;"},
+        {"the code page's own", "caf\xC3\xA9 \xE2\x80\xA2 \xE2\x82\xAC", "caf\xE9 \x95 \x80"},
+        {"an ampersand stays", "Tom & Jerry", "Tom & Jerry"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(windows.Utf8ToAnsi(row.utf8), row.sent);
+    }
+    START_CHAT_ROOM(room);
+    SendChatLine(windows, "<Font Color=#FF0000>\xCE\xA9<Font Color=#00FF00>\xF0\x9F\x98\x80");
+    EXPECT_EQ(room.Transcript(), "<Font Color=#FF0000>&#937;<Font Color=#00FF00>&#128512;\n");
+    const HWND chatRoom = reinterpret_cast<HWND>(FindChatRoom(windows));
+    // The host "RICHCNTL" is an ANSI window; its inner rich edit answers in Unicode.
+    const HWND conversation = FindWindowExW(FindWindowExW(chatRoom, nullptr, L"RICHCNTL", nullptr), nullptr,
+                                            L"RichEdit20W", nullptr);
+    std::wstring shown;
+    for (int i = 0; i < 100 && shown.find(L"\u03A9") == std::wstring::npos; ++i) {
+        Sleep(50);  // shown once the Enter has been answered
+        wchar_t text[256] = {};
+        SendMessageW(conversation, WM_GETTEXT, 256, reinterpret_cast<LPARAM>(text));
+        shown = text;
+    }
+    EXPECT_NE(shown.find(L"\u03A9\U0001F600"), std::wstring::npos);
 }
 
 }  // namespace

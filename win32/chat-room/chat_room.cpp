@@ -69,7 +69,8 @@ void SetScreenName(ChatClient& client, const std::string& utf8Name) {
 // shown rendered in the conversation.
 void PostLine(ChatClient& client, Room& room) {
     const std::string line = WindowTextBytes(room.input);
-    SetWindowTextA(room.input, "");
+    // Straight to the inner edit: emptying the box is the client's own doing, never slowed.
+    SetWindowTextA(InnerControl(room.input), "");
     if (client.transcript) {
         std::fwrite(line.data(), 1, line.size(), client.transcript);
         std::fputc('\n', client.transcript);
@@ -77,6 +78,8 @@ void PostLine(ChatClient& client, Room& room) {
     }
     if (line.rfind("/name ", 0) == 0)
         SetScreenName(client, win32::WideToUtf8(win32::AnsiToWide(line.substr(6))));
+    if (line.rfind("/slow ", 0) == 0)
+        client.options.slowInputMs = static_cast<unsigned>(std::strtoul(line.c_str() + 6, nullptr, 10));
     if (line.rfind("/hang ", 0) == 0)
         PostMessageW(room.window, kHang, std::strtoul(line.c_str() + 6, nullptr, 10), 0);
     // Shown after the Enter has been answered, so the sender does not wait for the layout.
@@ -103,14 +106,22 @@ LRESULT CALLBACK InputEditProc(HWND window, UINT message, WPARAM wParam, LPARAM 
 
 LRESULT CALLBACK RichControlProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     const HWND inner = InnerControl(window);
+    const bool input = !(GetWindowLongA(window, GWL_STYLE) & ES_READONLY);
+    // A slow client: the input box takes its time over each text it is given and each Enter from
+    // outside, inside the handling, so the sender's wait runs out while the message is under way.
+    if (input && InSendMessage() && (message == WM_SETTEXT || (message == WM_CHAR && wParam == 13))) {
+        if (const ChatClient* client = ClientOf(window); client && client->options.slowInputMs > 0)
+            Sleep(client->options.slowInputMs);
+    }
     switch (message) {
         case WM_CREATE: {
             const auto* create = reinterpret_cast<const CREATESTRUCTA*>(lParam);
             const bool conversation = (create->style & ES_READONLY) != 0;
             const HWND control =
                 conversation
-                    ? CreateWindowExA(
-                          0, "RichEdit20A", "",
+                    // Unicode, so the characters shown for references can be read back whole.
+                    ? CreateWindowExW(
+                          0, L"RichEdit20W", L"",
                           WS_CHILD | WS_VISIBLE | WS_VSCROLL | ES_MULTILINE | ES_READONLY | ES_AUTOVSCROLL, 0,
                           0, create->cx, create->cy, window, nullptr, create->hInstance, nullptr)
                     : CreateWindowExA(0, "EDIT", "", WS_CHILD | WS_VISIBLE | ES_AUTOHSCROLL, 0, 0, create->cx,
@@ -133,7 +144,7 @@ LRESULT CALLBACK RichControlProc(HWND window, UINT message, WPARAM wParam, LPARA
             if (inner) SetFocus(inner);
             return 0;
         case WM_CHAR:
-            if (wParam == 13 && !(GetWindowLongA(window, GWL_STYLE) & ES_READONLY)) {
+            if (wParam == 13 && input) {
                 SendMessageA(GetParent(window), kPostInput, 0, 0);
                 return 0;
             }

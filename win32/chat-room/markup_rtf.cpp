@@ -29,7 +29,10 @@ std::string ChatLineAsRtf(std::wstring_view screenName, std::wstring_view line, 
     std::string body;
     std::size_t shown = 0;
     std::size_t hidden = 0;
-    ReadMarkup(line, [&](std::wstring_view run, const MarkupStyle& style) {
+    ReadMarkup(line, [&](std::wstring_view markupRun, const MarkupStyle& style) {
+        // Characters the sender's code page lacks arrive as references; show them as characters.
+        const std::wstring decoded = DecodeCharacterReferences(markupRun);
+        std::wstring_view run = decoded;
         if (shown + run.size() > shownCharacters) {
             hidden += shown + run.size() - shownCharacters;
             run = run.substr(0, shownCharacters - shown);

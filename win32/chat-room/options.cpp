@@ -7,9 +7,10 @@ namespace hue::chatroom {
 const char kChatRoomUsage[] =
     "chat-room [--help] [--screen-name NAME] [--transcript FILE] [--rooms N] [--no-welcome] "
     "[--welcome-behind]\n"
-    "          [--decoy] [--no-input-box] [--geometry LEFT,TOP,WIDTH,HEIGHT]\n"
+    "          [--decoy] [--no-input-box] [--slow-input MS] [--geometry LEFT,TOP,WIDTH,HEIGHT]\n"
     "A stand-in for the chat client: a frame with chat rooms and a welcome window.\n"
-    "Typed lines: '/name NEW' signs on as NEW, '/hang SECONDS' stops responding for that long.\n";
+    "Typed lines: '/name NEW' signs on as NEW, '/hang SECONDS' stops responding for that long,\n"
+    "'/slow MS' makes the input box take MS over each text it is given and each Enter.\n";
 
 std::optional<Options> ParseOptions(const std::vector<std::string>& arguments, std::string& error) {
     Options options;
@@ -44,6 +45,10 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& arguments, s
                 error = "--geometry takes LEFT,TOP,WIDTH,HEIGHT";
                 return std::nullopt;
             }
+        } else if (argument == "--slow-input") {
+            const auto milliseconds = value();
+            if (!milliseconds) return std::nullopt;
+            options.slowInputMs = static_cast<unsigned>(std::strtoul(milliseconds->c_str(), nullptr, 10));
         } else if (argument == "--no-welcome") {
             options.welcome = false;
         } else if (argument == "--welcome-behind") {

@@ -15,6 +15,7 @@ struct Options {
     bool welcomeBehindRooms = false;  // the welcome window below the rooms in Z order
     bool decoy = false;               // a topmost client window with three of the four child classes
     bool noInputBox = false;          // rooms without their second "RICHCNTL"
+    unsigned slowInputMs = 0;         // the input box takes this long over each WM_SETTEXT and Enter
     int left = 0, top = 0, width = 560, height = 420;
     bool help = false;  // --help: show the usage and do nothing else
 };

@@ -1,5 +1,6 @@
 #include "win32/common/ansi_text.h"
 
+#include "client/code_page_text.h"
 #include "win32/common/windows_api.h"
 
 namespace hue::win32 {
@@ -27,8 +28,32 @@ std::string FromWide(UINT codePage, std::wstring_view wide) {
 
 std::wstring Utf8ToWide(std::string_view utf8) { return ToWide(CP_UTF8, utf8); }
 std::string WideToUtf8(std::wstring_view wide) { return FromWide(CP_UTF8, wide); }
-std::string WideToAnsi(std::wstring_view wide) { return FromWide(CP_ACP, wide); }
+std::optional<std::string> WideToAnsiExactly(std::wstring_view wide) {
+    if (wide.empty()) return std::string();
+    // A UTF-8 ANSI code page carries every character, and takes neither the flag nor the report.
+    if (GetACP() == CP_UTF8) return FromWide(CP_UTF8, wide);
+    // Without WC_NO_BEST_FIT_CHARS, Windows swaps in look-alikes ("Ω" becomes "O") and reports
+    // nothing; with it, what the code page lacks becomes the default character and is reported.
+    const int size = static_cast<int>(wide.size());
+    BOOL usedDefault = FALSE;
+    const int length = WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, wide.data(), size, nullptr, 0,
+                                           nullptr, &usedDefault);
+    if (usedDefault || length <= 0) return std::nullopt;
+    std::string bytes(static_cast<std::size_t>(length), '\0');
+    WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, wide.data(), size, bytes.data(), length, nullptr,
+                        nullptr);
+    return bytes;
+}
 std::wstring AnsiToWide(std::string_view ansi) { return ToWide(CP_ACP, ansi); }
+
+std::string Utf8ToClientText(std::string_view utf8) {
+    if (auto whole = WideToAnsiExactly(Utf8ToWide(utf8))) return std::move(*whole);
+    return ToCodePage(utf8, [](char32_t c) -> std::optional<std::string> {
+        // Every ANSI code page keeps ASCII as it is; the markup's tags need no call.
+        if (c < 0x80) return std::string(1, static_cast<char>(c));
+        return WideToAnsiExactly(TextToWide(TextView(&c, 1)));
+    });
+}
 
 Text WideToText(std::wstring_view wide) {
     Text text;

@@ -52,7 +52,9 @@ bool User32WindowSystem::SendMessageTimeoutA(WindowHandle window, unsigned messa
                                  &result) != 0;
 }
 
-std::string User32WindowSystem::Utf8ToAnsi(std::string_view utf8) { return WideToAnsi(Utf8ToWide(utf8)); }
+bool User32WindowSystem::IsWindow(WindowHandle window) { return ::IsWindow(ToHwnd(window)) != FALSE; }
+
+std::string User32WindowSystem::Utf8ToAnsi(std::string_view utf8) { return Utf8ToClientText(utf8); }
 
 std::string User32WindowSystem::AnsiToUtf8(std::string_view ansi) { return WideToUtf8(AnsiToWide(ansi)); }
 

@@ -1,7 +1,9 @@
 #include "win32/hue-weaver/form1.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <exception>
 
 #include "ui/handlers.h"
 #include "ui/layout.h"
@@ -12,6 +14,7 @@
 #include "win32/hue-weaver/dpi.h"
 #include "win32/hue-weaver/fonts.h"
 #include "win32/hue-weaver/resource.h"
+#include "win32/hue-weaver/single_instance.h"
 
 namespace hue::win32 {
 namespace {
@@ -19,7 +22,10 @@ namespace {
 using ui::ControlId;
 using ui::ControlKind;
 
-constexpr wchar_t kFormClass[] = L"HueWeaverForm1";
+// Posted by the chat sender's thread for a line the client did not answer for.
+constexpr UINT kLineNotPosted = WM_APP + 1;
+// After the exit, the lines still on their way get at most this long.
+constexpr auto kExitLimit = std::chrono::minutes(2);
 constexpr int kFirstControlId = 100;
 constexpr int kSliderMax = 255;
 
@@ -70,7 +76,8 @@ LRESULT CALLBACK EndMoveOnOtherButtonUp(int code, WPARAM wParam, LPARAM lParam) 
 
 }  // namespace
 
-Form1::Form1(HINSTANCE instance) : instance_(instance) {}
+Form1::Form1(HINSTANCE instance)
+    : instance_(instance), sender_(chatClient_, [this] { PostMessageW(window_, kLineNotPosted, 0, 0); }) {}
 
 Form1::~Form1() {
     for (HFONT font : fonts_) {
@@ -92,14 +99,14 @@ bool Form1::Create() {
     wc.hIconSm =
         static_cast<HICON>(LoadImageW(instance_, MAKEINTRESOURCEW(kIconResource), IMAGE_ICON, 16, 16, 0));
     wc.hbrBackground = nullptr;  // the gradient paints everything
-    wc.lpszClassName = kFormClass;
+    wc.lpszClassName = kClassName;
     if (!RegisterClassExW(&wc)) return false;
 
     optionBrush_ = CreateSolidBrush(ToColorRef(ui::Spec(ControlId::Option1).background.value_or(0)));
     // No border and no caption bar; the system menu and minimise box let the task bar minimise,
     // restore and close it.
     const std::wstring caption = Utf8ToWide(ui::kForm1.caption);
-    window_ = CreateWindowExW(WS_EX_APPWINDOW, kFormClass, caption.c_str(),
+    window_ = CreateWindowExW(WS_EX_APPWINDOW, kClassName, caption.c_str(),
                               WS_POPUP | WS_CLIPCHILDREN | WS_SYSMENU | WS_MINIMIZEBOX, 0, 0, 0, 0, nullptr,
                               nullptr, instance_, this);
     if (!window_) return false;
@@ -241,8 +248,13 @@ LRESULT CALLBACK Form1::WindowProc(HWND window, UINT message, WPARAM wParam, LPA
         SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(form));
     }
     auto* form = reinterpret_cast<Form1*>(GetWindowLongPtrW(window, GWLP_USERDATA));
-    return form ? form->HandleMessage(message, wParam, lParam)
-                : DefWindowProcW(window, message, wParam, lParam);
+    if (!form) return DefWindowProcW(window, message, wParam, lParam);
+    try {
+        return form->HandleMessage(message, wParam, lParam);
+    } catch (const std::exception&) {
+        // No exception may cross into the system's code: the message is dropped instead.
+        return 0;
+    }
 }
 
 LRESULT Form1::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -302,6 +314,13 @@ LRESULT Form1::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             LayOut();
             return 0;
         }
+        case kLineNotPosted:
+            ui::OnLineNotPosted(*this);
+            return 0;
+        case WM_TIMER:
+            if (wParam != NoticeBalloon::kHideTimer) break;
+            notice_.Hide();
+            return 0;
         case WM_DESTROY:
             PostQuitMessage(0);
             return 0;
@@ -472,6 +491,16 @@ void Form1::WaitForEvents(ui::Clock::time_point deadline) {
 
 ui::Clock::time_point Form1::Now() { return ui::Clock::now(); }
 
-void Form1::EndProgram() { ExitProcess(0); }
+void Form1::ShowNotice(ui::Notice notice) {
+    notice_.Show(window_, Handle(ControlId::Text1), ui::TextOf(notice));
+}
+
+void Form1::EndProgram() {
+    ReleaseSingleInstance();
+    // No handler runs after this: the window is destroyed and no message is taken from the queue.
+    if (window_ && IsWindow(window_)) DestroyWindow(window_);
+    sender_.Finish(std::chrono::steady_clock::now() + kExitLimit);
+    ExitProcess(0);
+}
 
 }  // namespace hue::win32

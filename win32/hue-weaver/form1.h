@@ -3,9 +3,11 @@
 #include <array>
 #include <optional>
 
+#include "client/chat_line_sender.h"
 #include "ui/form.h"
 #include "win32/common/user32_window_system.h"
 #include "win32/common/windows_api.h"
+#include "win32/hue-weaver/notice_balloon.h"
 
 namespace hue::win32 {
 
@@ -13,6 +15,8 @@ namespace hue::win32 {
 // the handlers work through.
 class Form1 final : public ui::Form {
   public:
+    static constexpr wchar_t kClassName[] = L"HueWeaverForm1";
+
     explicit Form1(HINSTANCE instance);
     ~Form1() override;
     Form1(const Form1&) = delete;
@@ -53,8 +57,12 @@ class Form1 final : public ui::Form {
     void ProcessPendingEvents() override;
     void WaitForEvents(ui::Clock::time_point deadline) override;
     ui::Clock::time_point Now() override;
+    // The window goes at once; the lines already handed over are still delivered while the client
+    // answers, and the process ends when they are, or when the client leaves one unanswered.
     [[noreturn]] void EndProgram() override;
     WindowSystem& ChatClient() override { return chatClient_; }
+    void QueueChatLine(std::string clientText) override { sender_.Send(std::move(clientText)); }
+    void ShowNotice(ui::Notice notice) override;
 
   private:
     static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
@@ -90,6 +98,8 @@ class Form1 final : public ui::Form {
     std::optional<ui::ControlId> pressedLabel_;
     bool movingFocus_ = false;  // the focus is being moved by the window itself
     User32WindowSystem chatClient_;
+    NoticeBalloon notice_;
+    ChatLineSender sender_;  // last: its thread may post to the window until the process ends
 
     // The drawing surface while a repaint runs.
     HDC paintDc_ = nullptr;
