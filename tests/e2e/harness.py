@@ -266,7 +266,8 @@ class Session:
         """Types a line into the chat room's input box and presses Enter, as its user would."""
         left, top, right, bottom = (int(v) for v in wine('ui-probe.exe', 'chat-input').split())
         xdotool('mousemove', (left + right) // 2, (top + bottom) // 2, 'click', 1)
-        self.wait_for_state('foreground', 'AOL Frame25')
+        wait_until(lambda: wine('ui-probe.exe', 'foreground').strip() == 'AOL Frame25', timeout=15,
+                   what='the chat room to have the keyboard')
         self.type(text)
         self.key('Return')
 

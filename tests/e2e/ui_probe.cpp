@@ -2,7 +2,8 @@
 //   ui-probe layout        every control's name and pixel box at 96 dpi, from the control table
 //   ui-probe state         the tool window's box, whether it is minimised and topmost, the
 //                          control that has the keyboard focus, the selected option, Text2 and
-//                          the class of the foreground window, and the window holding the mouse
+//                          the window holding the mouse
+//   ui-probe foreground    the class of the foreground window, the tool running or not
 //   ui-probe boxes         every child window's name and box in the tool window's client area, as
 //                          the window made them
 //   ui-probe notify NAME   sends the tool window the BN_CLICKED that Windows sends for a radio button
@@ -175,6 +176,10 @@ int main(int argc, char** argv) {
         std::printf("%ld %ld %ld %ld\n", box.left, box.top, box.right, box.bottom);
         return 0;
     }
+    if (std::strcmp(command, "foreground") == 0) {
+        std::printf("%s\n", ForegroundClass().c_str());
+        return 0;
+    }
     if (std::strcmp(command, "answers") == 0) return Answers(argc > 2 ? std::atof(argv[2]) : 10);
     if (std::strcmp(command, "notice") == 0) return Notice();
     const HWND window = ToolWindow();
@@ -188,12 +193,12 @@ int main(int argc, char** argv) {
         const bool topmost = (GetWindowLongW(window, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0;
         std::printf(
             "box %ld %ld %ld %ld\niconic %d\ntopmost %d\nvisible %d\nfocus %s\nselected %s\ntext2 "
-            "%s\nforeground %s\ncapture %s\n",
+            "%s\ncapture %s\n",
             box.left, box.top, box.right, box.bottom, IsIconic(window) ? 1 : 0, topmost ? 1 : 0,
             IsWindowVisible(window) ? 1 : 0, ThreadWindow(window, &GUITHREADINFO::hwndFocus),
             SelectedOption(window),
             WindowText(ControlWindow(window, hue::ui::Spec(hue::ui::ControlId::Text2))).c_str(),
-            ForegroundClass().c_str(), ThreadWindow(window, &GUITHREADINFO::hwndCapture));
+            ThreadWindow(window, &GUITHREADINFO::hwndCapture));
         return 0;
     }
     if (std::strcmp(command, "boxes") == 0) {
@@ -238,6 +243,6 @@ int main(int argc, char** argv) {
     std::fprintf(
         stderr,
         "usage: ui-probe layout|state|boxes|restore|close|chat-input|text NAME|cancel-mode|notify NAME|"
-        "repeat-enter NAME|xbutton NAME|answers SECONDS|notice\n");
+        "repeat-enter NAME|xbutton NAME|answers SECONDS|notice|foreground\n");
     return 2;
 }
