@@ -61,30 +61,33 @@ int Answers(double seconds) {
     return 0;
 }
 
+struct BalloonSearch {
+    DWORD process;
+    std::wstring name;
+};
+
+// A CALLBACK function, not a lambda: 32-bit Windows calls it with the stdcall convention.
+BOOL CALLBACK FindBalloon(HWND window, LPARAM parameter) {
+    auto* found = reinterpret_cast<BalloonSearch*>(parameter);
+    DWORD process = 0;
+    GetWindowThreadProcessId(window, &process);
+    wchar_t className[64] = {};
+    GetClassNameW(window, className, 64);
+    if (process != found->process || std::wcscmp(className, L"tooltips_class32") != 0 ||
+        !IsWindowVisible(window))
+        return TRUE;
+    wchar_t name[512] = {};
+    GetWindowTextW(window, name, 512);
+    found->name = name;
+    return FALSE;
+}
+
 // The visible balloon among the tool's windows; its name carries the notice.
 int Notice() {
     DWORD tool = 0;
     if (const HWND window = ToolWindow()) GetWindowThreadProcessId(window, &tool);
-    struct Search {
-        DWORD process;
-        std::wstring name;
-    } search{tool, L""};
-    EnumWindows(
-        [](HWND window, LPARAM parameter) -> BOOL {
-            auto* found = reinterpret_cast<Search*>(parameter);
-            DWORD process = 0;
-            GetWindowThreadProcessId(window, &process);
-            wchar_t className[64] = {};
-            GetClassNameW(window, className, 64);
-            if (process != found->process || std::wcscmp(className, L"tooltips_class32") != 0 ||
-                !IsWindowVisible(window))
-                return TRUE;
-            wchar_t name[512] = {};
-            GetWindowTextW(window, name, 512);
-            found->name = name;
-            return FALSE;
-        },
-        reinterpret_cast<LPARAM>(&search));
+    BalloonSearch search{tool, L""};
+    EnumWindows(FindBalloon, reinterpret_cast<LPARAM>(&search));
     if (tool == 0 || search.name.empty()) {
         std::printf("none\n");
         return 0;
