@@ -49,6 +49,19 @@ enum class ControlId : std::size_t {
 };
 inline constexpr std::size_t kControlCount = 35;
 
+// What the controls are for, under the window's own names above.
+inline constexpr ControlId kFirstOption = ControlId::Option5;  // first in stacking order: opens the group
+inline constexpr ControlId kStyleTag = ControlId::Text2;       // hidden; holds the chosen style's tag
+inline constexpr ControlId kLineToSend = ControlId::Text1;
+inline constexpr ControlId kMinimizeButton = ControlId::SSCommand8;
+inline constexpr ControlId kExitButton = ControlId::SSCommand7;
+inline constexpr ControlId kWavyButton = ControlId::SSCommand2;
+inline constexpr ControlId kSendButton = ControlId::SSCommand1;
+inline constexpr ControlId kTitle = ControlId::Label4;        // white, above its shadow
+inline constexpr ControlId kTitleShadow = ControlId::Label1;  // black
+inline constexpr ControlId kCloseBox = ControlId::Label3;     // " ×"
+inline constexpr ControlId kMinimizeBox = ControlId::Label2;  // "– "
+
 enum class ControlKind { Option, TextBox, Slider, Button, Swatch, Label };
 
 struct FontSpec {
