@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "fade/colour.h"
+#include "fade/text_style.h"
 
 namespace hue::ui {
 
@@ -112,7 +113,7 @@ extern const std::array<ColourGroup, 5> kColourGroups;
 
 struct StyleOption {
     ControlId option;
-    std::string_view tag;
+    TextStyle style;
 };
 extern const std::array<StyleOption, 5> kStyleOptions;
 

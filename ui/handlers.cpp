@@ -66,7 +66,9 @@ void OnSliderChanged(Controls& controls, ControlId slider) {
 
 void OnOptionChosen(Controls& controls, ControlId option) {
     for (const StyleOption& style : kStyleOptions) {
-        if (style.option == option) controls.SetText(kStyleTag, Text(style.tag.begin(), style.tag.end()));
+        if (style.option != option) continue;
+        const std::string_view tag = ChatStyleTag(style.style);
+        controls.SetText(kStyleTag, Text(tag.begin(), tag.end()));
     }
 }
 

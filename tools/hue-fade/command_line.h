@@ -8,10 +8,9 @@
 #include <vector>
 
 #include "fade/five_colour_fade.h"
+#include "fade/text_style.h"
 
 namespace hue {
-
-enum class TextStyle { None, Bold, Italic, Strike, Underline };
 
 // What a faded line is written as: chat markup, an HTML fragment, BBCode, or terminal colours.
 enum class OutputFormat { Chat, Html, BbCode, Ansi };
