@@ -51,8 +51,9 @@ enum class ControlId : std::size_t {
 inline constexpr std::size_t kControlCount = 35;
 
 // What the controls are for, under the window's own names above.
-inline constexpr ControlId kFirstOption = ControlId::Option5;  // first in stacking order: opens the group
-inline constexpr ControlId kStyleTag = ControlId::Text2;       // hidden; holds the chosen style's tag
+// First in stacking order (last in tab order): it opens the option group.
+inline constexpr ControlId kFirstOption = ControlId::Option5;
+inline constexpr ControlId kStyleTag = ControlId::Text2;  // hidden; holds the chosen style's tag
 inline constexpr ControlId kLineToSend = ControlId::Text1;
 inline constexpr ControlId kMinimizeButton = ControlId::SSCommand8;
 inline constexpr ControlId kExitButton = ControlId::SSCommand7;
