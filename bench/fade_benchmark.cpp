@@ -5,8 +5,6 @@
 
 namespace {
 
-constexpr hue::Palette kPalette = {0xFF0000, 0x00FF00, 0xFF0000, 0x00FF00, 0xFF0000};
-
 hue::Text SampleText(std::size_t length) {
     static const hue::Text kWords = U"The quick brown fox jumps over the lazy dog, \u00E9t\u00E9! ";
     hue::Text text;
@@ -28,7 +26,7 @@ void BM_FadeFiveColours(benchmark::State& state) {
     const bool wavy = state.range(1) != 0;
     const hue::Text text = SampleText(length);
     for (auto _ : state) {
-        hue::Markup markup = hue::FadeFiveColours(kPalette, text, wavy);
+        hue::Markup markup = hue::FadeFiveColours(hue::kStartupPalette, text, wavy);
         benchmark::DoNotOptimize(markup.data());
     }
     SetCounters(state, length, hue::FadeMarkupLength(text, wavy));

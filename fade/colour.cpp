@@ -1,9 +1,9 @@
 #include "fade/colour.h"
 
+#include "fade/hex.h"
+
 namespace hue {
 namespace {
-
-int HexDigitValue(char digit) { return digit <= '9' ? digit - '0' : digit - 'A' + 10; }
 
 int HexByteAt(const std::string& hex, std::size_t position) {
     return HexDigitValue(hex[position]) * 16 + HexDigitValue(hex[position + 1]);

@@ -13,6 +13,9 @@ namespace hue {
 // The five swatch colours, colour 1 first.
 using Palette = std::array<ColourValue, 5>;
 
+// The colours the tool starts with, and hue-fade's default: blue, green, blue, green, blue.
+inline constexpr Palette kStartupPalette = {0xFF0000, 0x00FF00, 0xFF0000, 0x00FF00, 0xFF0000};
+
 // Lets the window handle its pending events; the fade calls it while it divides the text.
 using ProcessPendingEvents = std::function<void()>;
 

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "fade/colour.h"
+#include "fade/hex.h"
 
 namespace hue {
 
@@ -36,14 +37,6 @@ bool StartsWithAscii(std::basic_string_view<Char> text, std::size_t at, std::str
     return true;
 }
 
-template <class Char>
-int HexValue(Char c) {
-    if (c >= '0' && c <= '9') return static_cast<int>(c - '0');
-    if (c >= 'A' && c <= 'F') return static_cast<int>(c - 'A' + 10);
-    if (c >= 'a' && c <= 'f') return static_cast<int>(c - 'a' + 10);
-    return -1;
-}
-
 // Applies the tag at `at` to `style` and returns its length, or 0 when no known tag starts there.
 template <class Char>
 std::size_t ApplyTag(std::basic_string_view<Char> text, std::size_t at, MarkupStyle& style) {
@@ -51,7 +44,7 @@ std::size_t ApplyTag(std::basic_string_view<Char> text, std::size_t at, MarkupSt
     if (StartsWithAscii(text, at, "<font color=#") && text.size() - at >= 20 && text[at + 19] == '>') {
         int digits[6];
         for (int i = 0; i < 6; ++i) {
-            digits[i] = HexValue(text[at + 13 + static_cast<std::size_t>(i)]);
+            digits[i] = HexDigitValue(text[at + 13 + static_cast<std::size_t>(i)]);
             if (digits[i] < 0) return 0;
         }
         style.colour = {digits[0] * 16 + digits[1], digits[2] * 16 + digits[3], digits[4] * 16 + digits[5]};
@@ -107,7 +100,7 @@ std::basic_string<Char> DecodeCharacterReferences(std::basic_string_view<Char> t
             const std::size_t digitsFrom = end;
             while (end < text.size() && end - digitsFrom < 8) {
                 const int digit =
-                    hex ? detail::HexValue(text[end])
+                    hex ? HexDigitValue(text[end])
                         : (text[end] >= '0' && text[end] <= '9' ? static_cast<int>(text[end] - '0') : -1);
                 if (digit < 0) break;
                 value = value * (hex ? 16 : 10) + static_cast<char32_t>(digit);

@@ -57,6 +57,10 @@ struct ComponentRamp {
     }
 };
 
+// Every target is little-endian (x86 and x86-64): the digit pairs and the eight-byte store below
+// put the first character in the lowest byte.
+static_assert(std::endian::native == std::endian::little);
+
 // The two upper-case hex digits of every byte, as they lie in memory.
 struct HexPairs {
     std::uint16_t pairs[256];
@@ -65,28 +69,19 @@ struct HexPairs {
         for (int i = 0; i < 256; ++i) {
             const auto high = static_cast<std::uint16_t>(static_cast<unsigned char>(kDigits[i >> 4]));
             const auto low = static_cast<std::uint16_t>(static_cast<unsigned char>(kDigits[i & 0xF]));
-            pairs[i] = std::endian::native == std::endian::little
-                           ? static_cast<std::uint16_t>(high | (low << 8))
-                           : static_cast<std::uint16_t>((high << 8) | low);
+            pairs[i] = static_cast<std::uint16_t>(high | (low << 8));
         }
     }
 };
 constexpr HexPairs kHex;
 
-// Writes "RRGGBB>" and one byte of scratch, which the character that follows overwrites. On a
-// little-endian machine this is a single eight-byte store.
+// Writes "RRGGBB>" and one byte of scratch, which the character that follows overwrites, in a
+// single eight-byte store.
 char* WriteColourDigits(char* out, int red, int green, int blue) {
-    if constexpr (std::endian::native == std::endian::little) {
-        const std::uint64_t word =
-            std::uint64_t{kHex.pairs[red & 0xFF]} | (std::uint64_t{kHex.pairs[green & 0xFF]} << 16) |
-            (std::uint64_t{kHex.pairs[blue & 0xFF]} << 32) | (std::uint64_t{'>'} << 48);
-        std::memcpy(out, &word, 8);
-    } else {
-        std::memcpy(out, &kHex.pairs[red & 0xFF], 2);
-        std::memcpy(out + 2, &kHex.pairs[green & 0xFF], 2);
-        std::memcpy(out + 4, &kHex.pairs[blue & 0xFF], 2);
-        out[6] = '>';
-    }
+    const std::uint64_t word = std::uint64_t{kHex.pairs[red & 0xFF]} |
+                               (std::uint64_t{kHex.pairs[green & 0xFF]} << 16) |
+                               (std::uint64_t{kHex.pairs[blue & 0xFF]} << 32) | (std::uint64_t{'>'} << 48);
+    std::memcpy(out, &word, 8);
     return out + 7;
 }
 

@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "fade/five_colour_fade.h"
+#include "fade/hex.h"
 
 namespace {
 
@@ -15,8 +16,6 @@ void Check(bool condition) {
 }
 
 bool IsUpperHex(char c) { return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F'); }
-
-int HexValue(char c) { return c <= '9' ? c - '0' : c - 'A' + 10; }
 
 bool Matches(hue::MarkupView markup, std::size_t at, hue::MarkupView expected) {
     return markup.substr(at, expected.size()) == expected;
@@ -53,7 +52,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         int digits[6];
         for (int d = 0; d < 6; ++d) {
             Check(IsUpperHex(markup[at]));
-            digits[d] = HexValue(markup[at++]);
+            digits[d] = hue::HexDigitValue(markup[at++]);
         }
         Check(markup[at++] == '>');
         if (wavy) {

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "fade/colour.h"
+#include "fade/text_style.h"
 
 namespace hue::ui {
 
@@ -48,6 +49,20 @@ enum class ControlId : std::size_t {
     Label2,
 };
 inline constexpr std::size_t kControlCount = 35;
+
+// What the controls are for, under the window's own names above.
+// First in stacking order (last in tab order): it opens the option group.
+inline constexpr ControlId kFirstOption = ControlId::Option5;
+inline constexpr ControlId kStyleTag = ControlId::Text2;  // hidden; holds the chosen style's tag
+inline constexpr ControlId kLineToSend = ControlId::Text1;
+inline constexpr ControlId kMinimizeButton = ControlId::SSCommand8;
+inline constexpr ControlId kExitButton = ControlId::SSCommand7;
+inline constexpr ControlId kWavyButton = ControlId::SSCommand2;
+inline constexpr ControlId kSendButton = ControlId::SSCommand1;
+inline constexpr ControlId kTitle = ControlId::Label4;        // white, above its shadow
+inline constexpr ControlId kTitleShadow = ControlId::Label1;  // black
+inline constexpr ControlId kCloseBox = ControlId::Label3;     // " ×"
+inline constexpr ControlId kMinimizeBox = ControlId::Label2;  // "– "
 
 enum class ControlKind { Option, TextBox, Slider, Button, Swatch, Label };
 
@@ -99,7 +114,7 @@ extern const std::array<ColourGroup, 5> kColourGroups;
 
 struct StyleOption {
     ControlId option;
-    std::string_view tag;
+    TextStyle style;
 };
 extern const std::array<StyleOption, 5> kStyleOptions;
 

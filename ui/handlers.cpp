@@ -1,6 +1,5 @@
 #include "ui/handlers.h"
 
-#include <cstdlib>
 #include <new>
 
 #include "client/chat_line.h"
@@ -24,10 +23,10 @@ static_assert(static_cast<std::uint16_t>(kMoveWithMouse) == 0xF012);
 constexpr std::size_t kLongestText = kLongestLineBytes / 21;
 
 // Converts the line for the client and queues it; false when it is too long to hand over.
-bool HandOver(Form& form, MarkupView line) {
-    auto text = ClientText(form.ChatClient(), line);
+bool HandOver(ChatLink& chat, MarkupView line) {
+    auto text = ClientText(chat.ChatClient(), line);
     if (!text) return false;
-    form.QueueChatLine(std::move(*text));
+    chat.QueueChatLine(std::move(*text));
     return true;
 }
 
@@ -36,15 +35,15 @@ struct Announcement {
     const char32_t* text;
 };
 
-void Announce(Form& form, const Announcement (&lines)[2]) {
+void Announce(EventLoop& events, ChatLink& chat, const Announcement (&lines)[2]) {
     for (const Announcement& line : lines) {
-        Pause(form, line.pauseSeconds);
-        HandOver(form, AnnouncementMarkup(line.text));
+        Pause(events, line.pauseSeconds);
+        HandOver(chat, AnnouncementMarkup(line.text));
     }
     // The screen name is read afresh every time: the user may have signed on as someone else.
-    Pause(form, 0.7);
-    const Text name = DecodeUtf8(GetScreenName(form.ChatClient())).value_or(Text{});
-    HandOver(form, AnnouncementMarkup(U"\u2022 User: " + name));
+    Pause(events, 0.7);
+    const Text name = DecodeUtf8(GetScreenName(chat.ChatClient())).value_or(Text{});
+    HandOver(chat, AnnouncementMarkup(U"\u2022 User: " + name));
 }
 
 constexpr Announcement kLoadLines[2] = {{0.1, U"\u2022 Velmor's Hue-Weaver"},
@@ -52,28 +51,24 @@ constexpr Announcement kLoadLines[2] = {{0.1, U"\u2022 Velmor's Hue-Weaver"},
 constexpr Announcement kExitLines[2] = {{0.1, U"\u2022 Velmor's Hue-Weaver"},
                                         {0.9, U"\u2022 Status: Unloaded"}};
 
-// Start-up's slider values, set middle, top, bottom within each group, groups 1 to 5.
-struct GroupDefaults {
-    int middle, top, bottom;
-};
-constexpr GroupDefaults kDefaults[5] = {{0, 0, 255}, {0, 255, 0}, {0, 0, 255}, {0, 255, 0}, {0, 0, 255}};
-
 }  // namespace
 
-void OnSliderChanged(Form& form, ControlId slider) {
+void OnSliderChanged(Controls& controls, ControlId slider) {
     const auto group = GroupOfSlider(slider);
     if (!group) return;
     const ColourGroup& g = kColourGroups[*group];
     // The red-named slider feeds green and the green-named one red.
-    const int red = form.SliderValue(g.middle);
-    const int green = form.SliderValue(g.top);
-    const int blue = form.SliderValue(g.bottom);
-    form.SetBackColour(g.swatch, ComposeColour(red, green, blue));
+    const int red = controls.SliderValue(g.middle);
+    const int green = controls.SliderValue(g.top);
+    const int blue = controls.SliderValue(g.bottom);
+    controls.SetBackColour(g.swatch, ComposeColour(red, green, blue));
 }
 
-void OnOptionChosen(Form& form, ControlId option) {
+void OnOptionChosen(Controls& controls, ControlId option) {
     for (const StyleOption& style : kStyleOptions) {
-        if (style.option == option) form.SetText(ControlId::Text2, Text(style.tag.begin(), style.tag.end()));
+        if (style.option != option) continue;
+        const std::string_view tag = ChatStyleTag(style.style);
+        controls.SetText(kStyleTag, Text(tag.begin(), tag.end()));
     }
 }
 
@@ -82,102 +77,87 @@ void OnSend(Form& form, bool wavy) {
         Palette colours{};
         for (std::size_t k = 0; k < colours.size(); ++k)
             colours[k] = form.BackColour(kColourGroups[k].swatch);
-        const Text text = form.GetText(ControlId::Text1);
+        const Text text = form.GetText(kLineToSend);
         if (text.size() > kLongestText) return form.ShowNotice(Notice::TooLong);
         const Markup faded = FadeFiveColours(colours, text, wavy, [&form] { form.ProcessPendingEvents(); });
         // The style tag is read after the fade: a style chosen while it ran counts for this line.
-        if (!HandOver(form, EncodeUtf8(form.GetText(ControlId::Text2)) + faded))
-            form.ShowNotice(Notice::TooLong);
+        if (!HandOver(form, EncodeUtf8(form.GetText(kStyleTag)) + faded)) form.ShowNotice(Notice::TooLong);
     } catch (const std::bad_alloc&) {
         // A paste too large to fade must not end the tool; Text1 still holds it.
         form.ShowNotice(Notice::OutOfMemory);
     }
 }
 
-void OnLineNotPosted(Form& form) { form.ShowNotice(Notice::NotAnswered); }
+void OnLineNotPosted(ChatLink& chat) { chat.ShowNotice(Notice::NotAnswered); }
 
 void OnLoad(Form& form) {
-    Announce(form, kLoadLines);
+    Announce(form, form, kLoadLines);
     CentreWindow(form);
-    PaintGradient(form);
+    PaintGradient(form, form.ScreenSize().width);
     StayOnTop(form);
+    // Each group's sliders are set middle, top, bottom, so its swatch shows the start-up colour.
     for (std::size_t group = 0; group < kColourGroups.size(); ++group) {
-        form.SetSliderValue(kColourGroups[group].middle, kDefaults[group].middle);
-        form.SetSliderValue(kColourGroups[group].top, kDefaults[group].top);
-        form.SetSliderValue(kColourGroups[group].bottom, kDefaults[group].bottom);
+        const Rgb colour = ColourComponents(kStartupPalette[group]);
+        form.SetSliderValue(kColourGroups[group].middle, colour.red);
+        form.SetSliderValue(kColourGroups[group].top, colour.green);
+        form.SetSliderValue(kColourGroups[group].bottom, colour.blue);
     }
 }
 
-void OnExit(Form& form) {
-    Announce(form, kExitLines);
-    form.EndProgram();
-    std::abort();  // EndProgram does not come back
+void OnExit(EventLoop& events, ChatLink& chat) {
+    Announce(events, chat, kExitLines);
+    events.EndProgram();
 }
 
-void Pause(Form& form, double seconds) {
-    const Clock::time_point start = form.Now();
+void Pause(EventLoop& events, double seconds) {
+    const Clock::time_point start = events.Now();
     const auto deadline =
         start + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
-    while (form.Now() < deadline) {
-        form.ProcessPendingEvents();
-        form.WaitForEvents(deadline);
+    while (events.Now() < deadline) {
+        events.ProcessPendingEvents();
+        events.WaitForEvents(deadline);
     }
 }
 
-void DragWindow(Form& form) {
-    form.ReleaseCapture();
-    form.SendSysCommand(kMoveWithMouse);
+void DragWindow(Chrome& chrome) {
+    chrome.ReleaseCapture();
+    chrome.SendSysCommand(kMoveWithMouse);
 }
 
-void StayOnTop(Form& form) { form.SetWindowPosTopmost(); }
+void StayOnTop(Chrome& chrome) { chrome.SetWindowPosTopmost(); }
 
-void CentreWindow(Form& form) {
-    const TwipsSize screen = form.ScreenSize();
-    const TwipsSize window = form.WindowSize();
-    form.SetLeft((screen.width - window.width) / 2.0f);
-    form.SetTop((screen.height - window.height) / 2.0f);
+void CentreWindow(Chrome& chrome) {
+    const TwipsSize screen = chrome.ScreenSize();
+    const TwipsSize window = chrome.WindowSize();
+    chrome.SetLeft((screen.width - window.width) / 2.0f);
+    chrome.SetTop((screen.height - window.height) / 2.0f);
 }
 
-void PaintGradient(Form& form) {
+void PaintGradient(Surface& surface, float screenWidth) {
     // Every step goes on whatever the one before it answered.
-    form.SetDrawStyle(kDrawStyleInsideSolid);
-    form.SetDrawMode(kDrawModeCopyPen);
-    form.SetScaleMode(kScaleModePixels);
-    form.SetDrawWidth(2);
-    form.SetScaleHeight(256);
+    surface.SetDrawStyle(kDrawStyleInsideSolid);
+    surface.SetDrawMode(kDrawModeCopyPen);
+    surface.SetScaleMode(kScaleModePixels);
+    surface.SetDrawWidth(2);
+    surface.SetScaleHeight(256);
     // The screen's width in twips, taken as pixels, always reaches past the window's right edge.
-    const float width = form.ScreenSize().width;
     for (int i = 0; i <= 255; ++i) {
-        form.DrawBox(0, static_cast<float>(i), width, static_cast<float>(i - 1),
-                     ComposeColour(0, 0, 255 - i));
+        surface.DrawBox(0, static_cast<float>(i), screenWidth, static_cast<float>(i - 1),
+                        ComposeColour(0, 0, 255 - i));
     }
 }
 
-void OnSurfaceMouseDown(Form& form, std::optional<ControlId> windowless) {
-    if (!windowless || *windowless == ControlId::Label1 || *windowless == ControlId::Label4) DragWindow(form);
+void OnSurfaceMouseDown(Chrome& chrome, std::optional<ControlId> windowless) {
+    if (!windowless || *windowless == kTitle || *windowless == kTitleShadow) DragWindow(chrome);
 }
 
 void OnClick(Form& form, ControlId control) {
-    switch (control) {
-        case ControlId::Label2:
-        case ControlId::SSCommand8:
-            form.Minimise();
-            return;
-        case ControlId::Label3:
-        case ControlId::SSCommand7:
-            OnExit(form);
-        case ControlId::SSCommand1:
-            OnSend(form, false);
-            return;
-        case ControlId::SSCommand2:
-            OnSend(form, true);
-            return;
-        default:
-            // Only an option that has become the selected one counts. On Windows a radio button
-            // also reports a click when it merely gets the focus (see BM_SETDONTCLICK), checked or not.
-            if (IsOption(control) && form.IsOptionSelected(control)) OnOptionChosen(form, control);
-            return;
-    }
+    if (control == kCloseBox || control == kExitButton) return OnExit(form, form);
+    if (control == kMinimizeBox || control == kMinimizeButton) return form.Minimise();
+    if (control == kSendButton || control == kWavyButton) return OnSend(form, control == kWavyButton);
+    // Only an option that has become the selected one counts. On Windows a radio button also
+    // reports a click when it merely gets the focus (see BM_SETDONTCLICK), checked or not.
+    if (IsOption(control) && form.IsOptionSelected(control)) OnOptionChosen(form, control);
 }
 
 }  // namespace hue::ui

@@ -1,8 +1,17 @@
 #include "ui/layout.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace hue::ui {
+
+int RoundToPixel(double pixels) { return static_cast<int>(std::lround(pixels)); }
+
+int TwipsToPixels(double twips, int dpi) { return RoundToPixel(twips * dpi / kTwipsPerInch); }
+
+float PixelsToTwips(int pixels, int dpi) {
+    return static_cast<float>(static_cast<double>(pixels) * kTwipsPerInch / dpi);
+}
 
 PixelRect TwipsRectToPixels(int left, int top, int width, int height, int dpi) {
     return {TwipsToPixels(left, dpi), TwipsToPixels(top, dpi), TwipsToPixels(left + width, dpi),

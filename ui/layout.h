@@ -9,12 +9,16 @@ namespace hue::ui {
 
 inline constexpr int kTwipsPerInch = 1440;
 
-// Twips to pixels at the given dots per inch, to the nearest pixel.
-constexpr int TwipsToPixels(int twips, int dpi) {
-    const long long scaled = static_cast<long long>(twips) * dpi;
-    return static_cast<int>(scaled >= 0 ? (scaled + kTwipsPerInch / 2) / kTwipsPerInch
-                                        : -((-scaled + kTwipsPerInch / 2) / kTwipsPerInch));
-}
+// The one rounding rule between twips and pixels, and from any scale to pixels: to the nearest
+// pixel, halves away from zero.
+int RoundToPixel(double pixels);
+
+// Twips to pixels at the given dots per inch. The layout, the window's position and its size all
+// go through here, so a twips value lands on the same pixel wherever it comes from.
+int TwipsToPixels(double twips, int dpi);
+
+// Pixels to twips, not rounded: TwipsToPixels takes them back to the same pixels.
+float PixelsToTwips(int pixels, int dpi);
 
 struct PixelRect {
     int left, top, right, bottom;

@@ -4,6 +4,10 @@ import struct
 
 WAVE_TAGS = ['<sup>', '</sup>', '<sub>', '</sub>']
 
+# The swatches' colours at start-up, as (red, green, blue), colour 1 first.
+BLUE, GREEN = (0, 0, 255), (0, 255, 0)
+START_PALETTE = [BLUE, GREEN, BLUE, GREEN, BLUE]
+
 
 def f32(value):
     return struct.unpack('<f', struct.pack('<f', value))[0]

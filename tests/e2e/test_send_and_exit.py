@@ -2,11 +2,8 @@
 import time
 import unittest
 
-from fade_oracle import announcement, fade
+from fade_oracle import BLUE, GREEN, START_PALETTE, announcement, fade
 from harness import Session, probe_state, tool_visible, wait_until, wine
-
-BLUE, GREEN = (0, 0, 255), (0, 255, 0)
-START_PALETTE = [BLUE, GREEN, BLUE, GREEN, BLUE]
 
 
 def ansi(text):

@@ -3,9 +3,9 @@ told; the tool's window keeps answering all the while; exit and a second start s
 import time
 import unittest
 
-from fade_oracle import fade
+from fade_oracle import START_PALETTE, fade
 from harness import Answers, Session, notice, probe_state, tool_visible, wait_until, wine
-from test_send_and_exit import START_PALETTE, announced
+from test_send_and_exit import announced
 
 # The measure of a window that still answers: repaint, drag, sliders and buttons work.
 ANSWERS_WITHIN = 5.0

@@ -2,9 +2,8 @@
 minimising and the keyboard focus."""
 import unittest
 
+from fade_oracle import BLUE, GREEN, START_PALETTE
 from harness import ARTEFACTS, Screenshot, Session, layout, probe_state, wait_until, wine
-
-BLUE, GREEN = (0, 0, 255), (0, 255, 0)
 
 
 class FirstShow(unittest.TestCase):
@@ -58,9 +57,8 @@ class FirstShow(unittest.TestCase):
     def test_window_is_borderless_309_by_159_and_centred(self):
         left, top, right, bottom = self.session.box
         self.assertEqual((right - left, bottom - top), (309, 159))
-        # (1024 - 309) / 2 and (768 - 159) / 2, placed at the nearest pixel.
-        self.assertIn(left, (357, 358))
-        self.assertIn(top, (304, 305))
+        # (1024 - 309) / 2 and (768 - 159) / 2, placed at the nearest pixel: halves away from zero.
+        self.assertEqual((left, top), (358, 305))
         # No border or caption bar: the window's own corner pixels are the gradient's.
         red, green, blue = self.shot.at(left, top)
         self.assertEqual((red, green), (0, 0))
@@ -79,7 +77,7 @@ class FirstShow(unittest.TestCase):
         self.assertEqual(blues, sorted(blues, reverse=True), 'blue falls from top to bottom')
 
     def test_swatches_show_the_default_colours(self):
-        self.assertEqual([self.session.swatch(self.shot, n) for n in range(1, 6)], [BLUE, GREEN, BLUE, GREEN, BLUE])
+        self.assertEqual([self.session.swatch(self.shot, n) for n in range(1, 6)], START_PALETTE)
 
     def test_title_letters_are_drawn_over_the_gradient(self):
         left, top, right, bottom = self.session.rect('Label4')

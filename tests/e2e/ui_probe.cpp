@@ -32,10 +32,11 @@
 #include "win32/common/ansi_text.h"
 #include "win32/common/user32_window_system.h"
 #include "win32/common/windows_api.h"
+#include "win32/hue-weaver/form1_identity.h"
 
 namespace {
 
-HWND ToolWindow() { return FindWindowW(L"HueWeaverForm1", nullptr); }
+HWND ToolWindow() { return FindWindowW(hue::win32::kForm1Class, nullptr); }
 
 int Answers(double seconds) {
     using Clock = std::chrono::steady_clock;
@@ -98,7 +99,7 @@ int Notice() {
     return 0;
 }
 
-constexpr int kFirstControlId = 100;
+using hue::win32::kFirstControlId;
 
 const char* NameOf(HWND control) {
     const int id = GetDlgCtrlID(control) - kFirstControlId;

@@ -96,6 +96,37 @@ TEST(ControlTable, TheWindowIs4635By2385TwipsAt1650And1845) {
     EXPECT_EQ(kForm1.background, 0x400000u);
 }
 
+TEST(ControlTable, EachRoleNamesTheControlThatPlaysIt) {
+    struct Role {
+        const char* role;
+        ControlId id;
+        ControlKind kind;
+        std::string_view caption;
+    };
+    for (const Role& r :
+         {Role{"exit button", kExitButton, Button, "Exit "},
+          Role{"minimise button", kMinimizeButton, Button, "Minimize"},
+          Role{"send button", kSendButton, Button, "Send Chat"},
+          Role{"wavy button", kWavyButton, Button, "Wavy"}, Role{"close box", kCloseBox, Label, " \u00D7"},
+          Role{"minimise box", kMinimizeBox, Label, "\u2013 "},
+          Role{"title", kTitle, Label, " Velmor's Hue-Weaver"},
+          Role{"title's shadow", kTitleShadow, Label, "Velmor's Hue-Weaver"},
+          Role{"line to send", kLineToSend, TextBox, ""}, Role{"style tag", kStyleTag, TextBox, ""}}) {
+        SCOPED_TRACE(r.role);
+        EXPECT_EQ(Spec(r.id).kind, r.kind);
+        EXPECT_EQ(Spec(r.id).caption, r.caption);
+    }
+    EXPECT_TRUE(Spec(kStyleTag).hidden);
+    EXPECT_FALSE(Spec(kLineToSend).hidden);
+    EXPECT_EQ(Spec(kTitle).textColour, 0xFFFFFFu) << "the white title lies above its black shadow";
+    EXPECT_LT(static_cast<std::size_t>(kTitle), static_cast<std::size_t>(kTitleShadow));
+    for (const ControlSpec& row : kControls) {
+        if (row.kind != Option) continue;
+        EXPECT_EQ(row.id, kFirstOption) << "the first option in stacking order opens the group";
+        break;
+    }
+}
+
 TEST(ControlTable, TabIndicesAreDistinct) {
     std::set<int> seen;
     for (const ControlSpec& row : kControls) EXPECT_TRUE(seen.insert(row.tabIndex).second) << row.name;

@@ -1,9 +1,10 @@
 #pragma once
 
-// A window that records what the handlers do to it, with a clock that moves only when the
-// handlers wait, and events that the test queues up to run inside ProcessPendingEvents.
-// `calls` holds, in order, the chrome and drawing steps, the sliders set, the waits (with the
-// deadline in milliseconds since the start) and the lines that reached the chat room.
+// Recording fakes of the window's roles, one per role, and a whole window made of them. They share
+// one log, `calls`, that holds in order the chrome and drawing steps, the sliders set, the waits
+// (with the deadline in milliseconds since the start) and the lines that reached the chat room.
+// The clock moves only when a handler waits; events the test queues up run inside
+// ProcessPendingEvents.
 #include <deque>
 #include <functional>
 #include <map>
@@ -21,59 +22,27 @@ namespace hue::test {
 
 struct ProgramEnded {};
 
-class FakeForm : public ui::Form {
+struct CallLog {
+    std::vector<std::string> calls;
+
+  protected:
+    bool Record(const std::string& what, int value) {
+        calls.push_back(what + " " + std::to_string(value));
+        return true;
+    }
+};
+
+class FakeControls : public virtual ui::Controls, public virtual CallLog {
   public:
     std::map<ui::ControlId, int> sliders;
     std::map<ui::ControlId, ColourValue> backColours;
     std::map<ui::ControlId, Text> texts;
     std::optional<ui::ControlId> selectedOption;
-    std::vector<std::string> calls;
-    struct Box {
-        float x1, y1, x2, y2;
-        ColourValue colour;
-    };
-    std::vector<Box> boxes;
-    FakeWindowTree client;
-    WindowHandle room = 0;
-    ui::TwipsSize screen{15360, 11520};  // 1024 x 768 pixels
-    float left = 0, top = 0;
-    ui::Clock::time_point now{};
-    int processed = 0;
-    int waits = 0;
-    std::deque<std::function<void()>> pendingEvents;
-    std::vector<ui::Notice> notices;
-    std::vector<std::string> queued;  // lines handed to the sender, in order
-    bool deliver = true;              // false: lines are only handed over, as to a busy sender
-    bool refuseDrawStyle = false;
     bool failAllocation = false;  // reading a text box runs out of memory
-
-    FakeForm() {
-        const WindowHandle mdi = client.AddClient();
-        client.Add(mdi, "AOL Child", "Welcome, Jo!");
-        room = client.AddChatRoom(mdi);
-        client.onMessage = [this](WindowHandle, const ReceivedMessage& message) {
-            if (message.message == win::WM_SETTEXT) calls.push_back("Line " + message.text);
-        };
-    }
-
-    // The user picks an option: the window selects it, then reports the click.
-    void ChooseOption(ui::ControlId option) {
-        selectedOption = option;
-        ui::OnClick(*this, option);
-    }
-
-    // Lines posted to the chat room, as ANSI bytes.
-    std::vector<std::string> Posted() {
-        std::vector<std::string> lines;
-        for (const auto& message : client.At(client.InputBoxOf(room)).received) {
-            if (message.message == win::WM_SETTEXT) lines.push_back(message.text);
-        }
-        return lines;
-    }
 
     int SliderValue(ui::ControlId slider) override { return sliders[slider]; }
     void SetSliderValue(ui::ControlId slider, int value) override {
-        calls.push_back(std::string(ui::Spec(slider).name) + " " + std::to_string(value));
+        Record(std::string(ui::Spec(slider).name), value);
         const bool changed = sliders[slider] != value;
         sliders[slider] = value;
         if (changed) ui::OnSliderChanged(*this, slider);
@@ -86,6 +55,12 @@ class FakeForm : public ui::Form {
     }
     void SetText(ui::ControlId box, TextView text) override { texts[box] = Text(text); }
     bool IsOptionSelected(ui::ControlId option) override { return selectedOption == option; }
+};
+
+class FakeChrome : public virtual ui::Chrome, public virtual CallLog {
+  public:
+    ui::TwipsSize screen{15360, 11520};  // 1024 x 768 pixels
+    float left = 0, top = 0;
 
     void ReleaseCapture() override { calls.push_back("ReleaseCapture"); }
     void SendSysCommand(std::uintptr_t wParam) override {
@@ -103,11 +78,18 @@ class FakeForm : public ui::Form {
         top = twips;
         calls.push_back("Top");
     }
+};
 
-    bool SetDrawStyle(int style) override {
-        calls.push_back("DrawStyle " + std::to_string(style));
-        return !refuseDrawStyle;
-    }
+class FakeSurface : public virtual ui::Surface, public virtual CallLog {
+  public:
+    struct Box {
+        float x1, y1, x2, y2;
+        ColourValue colour;
+    };
+    std::vector<Box> boxes;
+    bool refuseDrawStyle = false;
+
+    bool SetDrawStyle(int style) override { return Record("DrawStyle", style) && !refuseDrawStyle; }
     bool SetDrawMode(int mode) override { return Record("DrawMode", mode); }
     bool SetScaleMode(int mode) override { return Record("ScaleMode", mode); }
     bool SetDrawWidth(int pixels) override { return Record("DrawWidth", pixels); }
@@ -117,6 +99,14 @@ class FakeForm : public ui::Form {
         boxes.push_back({x1, y1, x2, y2, colour});
         return true;
     }
+};
+
+class FakeEventLoop : public virtual ui::EventLoop, public virtual CallLog {
+  public:
+    ui::Clock::time_point now{};
+    int processed = 0;
+    int waits = 0;
+    std::deque<std::function<void()>> pendingEvents;
 
     void ProcessPendingEvents() override {
         ++processed;
@@ -139,19 +129,59 @@ class FakeForm : public ui::Form {
         calls.push_back("EndProgram");
         throw ProgramEnded{};
     }
+};
+
+// A chat client with a signed-on user, Jo, in a chat room; lines are delivered at once, so the
+// order of handing over is the order of posting.
+class FakeChatLink : public virtual ui::ChatLink, public virtual CallLog {
+  public:
+    FakeWindowTree client;
+    WindowHandle room = 0;
+    std::vector<ui::Notice> notices;
+    std::vector<std::string> queued;  // lines handed to the sender, in order
+    bool deliver = true;              // false: lines are only handed over, as to a busy sender
+
+    FakeChatLink() {
+        const WindowHandle mdi = client.AddClient();
+        client.Add(mdi, "AOL Child", "Welcome, Jo!");
+        room = client.AddChatRoom(mdi);
+        client.onMessage = [this](WindowHandle, const ReceivedMessage& message) {
+            if (message.message == win::WM_SETTEXT) calls.push_back("Line " + message.text);
+        };
+    }
+    FakeChatLink(const FakeChatLink&) = delete;
+    FakeChatLink& operator=(const FakeChatLink&) = delete;
+
+    // Lines posted to the chat room, as ANSI bytes.
+    std::vector<std::string> Posted() {
+        std::vector<std::string> lines;
+        for (const auto& message : client.At(client.InputBoxOf(room)).received) {
+            if (message.message == win::WM_SETTEXT) lines.push_back(message.text);
+        }
+        return lines;
+    }
+
     WindowSystem& ChatClient() override { return client; }
-    // Delivered at once: the order of handing over is the order of posting.
     void QueueChatLine(std::string clientText) override {
         queued.push_back(clientText);
         if (deliver && DeliverChatLine(client, clientText) == Delivery::NotAnswered)
             ui::OnLineNotPosted(*this);
     }
     void ShowNotice(ui::Notice notice) override { notices.push_back(notice); }
+};
 
-  private:
-    bool Record(const char* what, int value) {
-        calls.push_back(std::string(what) + " " + std::to_string(value));
-        return true;
+// The whole window, for the handlers that route an event to several roles.
+class FakeForm : public ui::Form,
+                 public FakeControls,
+                 public FakeChrome,
+                 public FakeSurface,
+                 public FakeEventLoop,
+                 public FakeChatLink {
+  public:
+    // The user picks an option: the window selects it, then reports the click.
+    void ChooseOption(ui::ControlId option) {
+        selectedOption = option;
+        ui::OnClick(*this, option);
     }
 };
 

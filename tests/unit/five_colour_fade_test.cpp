@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/unit/text_helpers.h"
+#include "tests/unit/worked_example.h"
 
 namespace hue {
 namespace {
@@ -12,8 +13,6 @@ using test::T;
 
 // Red, green, blue, white, black as ColourValues (red in the low byte).
 constexpr Palette kRgbwk = {0x0000FF, 0x00FF00, 0xFF0000, 0xFFFFFF, 0x000000};
-// The start-up palette: blue, green, blue, green, blue.
-constexpr Palette kBgbgb = {0xFF0000, 0x00FF00, 0xFF0000, 0x00FF00, 0xFF0000};
 
 TEST(FadeFiveColours, WorkedExamples) {
     EXPECT_EQ((FadeFiveColours(kRgbwk, T("Hello"), false)),
@@ -26,15 +25,8 @@ TEST(FadeFiveColours, WorkedExamples) {
               "<Font Color=#AA5500>H<Font Color=#55AA00>i<Font Color=#00FF00> <Font Color=#008080>t"
               "<Font Color=#0000FF>h<Font Color=#8080FF>e<Font Color=#FFFFFF>r<Font Color=#808080>e"
               "<Font Color=#000000>!");
-    EXPECT_EQ((FadeFiveColours(kBgbgb, T("Hello world"), false)),
-              "<Font Color=#0055AA>H<Font Color=#00AA55>e<Font Color=#00FF00>l<Font Color=#00AA55>l"
-              "<Font Color=#0055AA>o<Font Color=#0000FF> <Font Color=#0055AA>w<Font Color=#00AA55>o"
-              "<Font Color=#00FF00>r<Font Color=#008080>l<Font Color=#0000FF>d");
-    EXPECT_EQ((FadeFiveColours(kBgbgb, T("Hello world"), true)),
-              "<Font Color=#0055AA><sup>H<Font Color=#00AA55></sup>e<Font Color=#00FF00><sub>l"
-              "<Font Color=#00AA55></sub>l<Font Color=#0055AA><sup>o<Font Color=#0000FF></sup> "
-              "<Font Color=#0055AA><sub>w<Font Color=#00AA55></sub>o<Font Color=#00FF00><sup>r"
-              "<Font Color=#008080></sup>l<Font Color=#0000FF><sub>d");
+    EXPECT_EQ((FadeFiveColours(kStartupPalette, T(test::kHelloWorld), false)), test::kHelloWorldFaded);
+    EXPECT_EQ((FadeFiveColours(kStartupPalette, T(test::kHelloWorld), true)), test::kHelloWorldWavy);
 }
 
 TEST(DivideIntoSlices, DealsCharactersOutInTurn) {

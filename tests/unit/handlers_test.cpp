@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "fade/announcement.h"
+#include "fade/five_colour_fade.h"
 #include "tests/unit/fake_form.h"
+#include "tests/unit/text_helpers.h"
+#include "tests/unit/worked_example.h"
 
 namespace hue::ui {
 namespace {
@@ -13,8 +16,8 @@ using test::ProgramEnded;
 using enum ControlId;
 
 std::string Ansi(std::u32string_view text) {
-    FakeForm form;
-    return form.client.Utf8ToAnsi(AnnouncementMarkup(text));
+    test::FakeChatLink chat;
+    return chat.client.Utf8ToAnsi(AnnouncementMarkup(text));
 }
 
 TEST(ColourPickers, SliderNamedRedFeedsGreenAndOnlyItsOwnSwatchChanges) {
@@ -24,13 +27,13 @@ TEST(ColourPickers, SliderNamedRedFeedsGreenAndOnlyItsOwnSwatchChanges) {
     };
     for (const Case& c : {Case{255, 0, 0, 0x00FF00}, Case{0, 255, 0, 0x0000FF}, Case{0, 0, 255, 0xFF0000},
                           Case{64, 128, 32, 0x204080}, Case{0, 0, 0, 0}, Case{255, 255, 255, 0xFFFFFF}}) {
-        FakeForm form;
-        form.backColours[color1] = 0x123456;
-        form.sliders = {{red2, c.top}, {green2, c.middle}, {blue2, c.bottom}};
-        OnSliderChanged(form, green2);
-        EXPECT_EQ(form.backColours[color2], c.colour);
-        EXPECT_EQ(form.backColours[color1], 0x123456u);
-        EXPECT_EQ(form.backColours.size(), 2u);
+        test::FakeControls controls;
+        controls.backColours[color1] = 0x123456;
+        controls.sliders = {{red2, c.top}, {green2, c.middle}, {blue2, c.bottom}};
+        OnSliderChanged(controls, green2);
+        EXPECT_EQ(controls.backColours[color2], c.colour);
+        EXPECT_EQ(controls.backColours[color1], 0x123456u);
+        EXPECT_EQ(controls.backColours.size(), 2u);
     }
 }
 
@@ -62,26 +65,17 @@ TEST(StyleOptions, ClickReportedByAnOptionThatIsNotSelectedChangesNothing) {
 
 TEST(SendActions, WorkedExample) {
     FakeForm form;
-    const ColourValue swatches[5] = {0xFF0000, 0x00FF00, 0xFF0000, 0x00FF00, 0xFF0000};
-    for (std::size_t k = 0; k < 5; ++k) form.backColours[kColourGroups[k].swatch] = swatches[k];
-    form.texts[Text1] = U"Hello world";
-    form.texts[Text2] = U"<b>";
-    OnClick(form, SSCommand1);
-    OnClick(form, SSCommand2);
-    OnClick(form, SSCommand2);
-    const std::vector<std::string> posted = form.Posted();
-    ASSERT_EQ(posted.size(), 3u);
-    EXPECT_EQ(posted[0],
-              "<b><Font Color=#0055AA>H<Font Color=#00AA55>e<Font Color=#00FF00>l<Font Color=#00AA55>l"
-              "<Font Color=#0055AA>o<Font Color=#0000FF> <Font Color=#0055AA>w<Font Color=#00AA55>o"
-              "<Font Color=#00FF00>r<Font Color=#008080>l<Font Color=#0000FF>d");
-    EXPECT_EQ(posted[1],
-              "<b><Font Color=#0055AA><sup>H<Font Color=#00AA55></sup>e<Font Color=#00FF00><sub>l"
-              "<Font Color=#00AA55></sub>l<Font Color=#0055AA><sup>o<Font Color=#0000FF></sup> "
-              "<Font Color=#0055AA><sub>w<Font Color=#00AA55></sub>o<Font Color=#00FF00><sup>r"
-              "<Font Color=#008080></sup>l<Font Color=#0000FF><sub>d");
-    EXPECT_EQ(posted[2], posted[1]);
-    EXPECT_EQ(form.texts[Text1], U"Hello world");
+    for (std::size_t k = 0; k < 5; ++k) form.backColours[kColourGroups[k].swatch] = kStartupPalette[k];
+    form.texts[kLineToSend] = test::T(test::kHelloWorld);
+    form.texts[kStyleTag] = U"<b>";
+    OnClick(form, kSendButton);
+    OnClick(form, kWavyButton);
+    OnClick(form, kWavyButton);
+    const std::string bold = "<b>";
+    EXPECT_EQ(form.Posted(), (std::vector<std::string>{bold + std::string(test::kHelloWorldFaded),
+                                                       bold + std::string(test::kHelloWorldWavy),
+                                                       bold + std::string(test::kHelloWorldWavy)}));
+    EXPECT_EQ(form.texts[kLineToSend], test::T(test::kHelloWorld));
 }
 
 TEST(SendActions, EmptyTextSendsTheStyleTagAlone) {
@@ -185,9 +179,8 @@ TEST(StartUp, AnnouncesThenPlacesPaintsRaisesAndSetsTheDefaults) {
         "green1 0", "red1 0", "blue1 255", "green2 0", "red2 255", "blue2 0", "green3 0", "red3 0",
         "blue3 255", "green4 0", "red4 255", "blue4 0", "green5 0", "red5 0", "blue5 255"};
     EXPECT_EQ(form.calls, expected);
-    const ColourValue swatches[5] = {0xFF0000, 0x00FF00, 0xFF0000, 0x00FF00, 0xFF0000};
     for (std::size_t k = 0; k < 5; ++k)
-        EXPECT_EQ(form.backColours[kColourGroups[k].swatch], swatches[k]) << k;
+        EXPECT_EQ(form.backColours[kColourGroups[k].swatch], kStartupPalette[k]) << "colour group " << k + 1;
     EXPECT_TRUE(form.texts[Text2].empty());
 }
 
@@ -234,34 +227,37 @@ TEST(Shutdown, SecondExitDuringAPauseEndsTheProgram) {
 }
 
 TEST(Pause, WaitsForTheDeadlineWithoutSpinning) {
-    FakeForm form;
-    Pause(form, 0.7);
-    EXPECT_EQ(std::chrono::duration<double>(form.now - Clock::time_point{}).count(), 0.7);
-    EXPECT_EQ(form.waits, 1);
-    EXPECT_EQ(form.processed, 1);
-    Pause(form, 0);
-    EXPECT_EQ(form.processed, 1) << "a pause of 0 returns at once";
+    test::FakeEventLoop events;
+    Pause(events, 0.7);
+    EXPECT_EQ(std::chrono::duration<double>(events.now - Clock::time_point{}).count(), 0.7);
+    EXPECT_EQ(events.waits, 1);
+    EXPECT_EQ(events.processed, 1);
+    Pause(events, 0);
+    EXPECT_EQ(events.processed, 1) << "a pause of 0 returns at once";
 }
 
 TEST(Chrome, DragReleasesTheCaptureThenMovesWithTheMouse) {
     for (std::optional<ControlId> target :
          {std::optional<ControlId>{}, std::optional{Label1}, std::optional{Label4}}) {
-        FakeForm form;
-        OnSurfaceMouseDown(form, target);
+        SCOPED_TRACE(target ? Spec(*target).name : "the bare surface");
+        test::FakeChrome chrome;
+        OnSurfaceMouseDown(chrome, target);
         const std::uintptr_t move = static_cast<std::uintptr_t>(static_cast<std::intptr_t>(-4078));
-        EXPECT_EQ(form.calls,
+        EXPECT_EQ(chrome.calls,
                   (std::vector<std::string>{"ReleaseCapture", "SysCommand " + std::to_string(move)}));
         EXPECT_EQ(move & 0xFFF0, 0xF010u);
     }
     for (ControlId target : {color1, color5, Label2, Label3}) {
-        FakeForm form;
-        OnSurfaceMouseDown(form, target);
-        EXPECT_TRUE(form.calls.empty());
+        SCOPED_TRACE(Spec(target).name);
+        test::FakeChrome chrome;
+        OnSurfaceMouseDown(chrome, target);
+        EXPECT_TRUE(chrome.calls.empty());
     }
 }
 
 TEST(Chrome, MinimiseFromTheBoxAndTheButton) {
-    for (ControlId control : {Label2, SSCommand8}) {
+    for (ControlId control : {kMinimizeBox, kMinimizeButton}) {
+        SCOPED_TRACE(Spec(control).name);
         FakeForm form;
         OnClick(form, control);
         EXPECT_EQ(form.calls, std::vector<std::string>{"Minimise"});
@@ -270,26 +266,27 @@ TEST(Chrome, MinimiseFromTheBoxAndTheButton) {
 }
 
 TEST(Chrome, CentresInSinglePrecisionOverTheWholeScreen) {
-    FakeForm form;
-    form.screen = {12000, 9000};
-    CentreWindow(form);
-    EXPECT_EQ(form.left, 3682.5f);
-    EXPECT_EQ(form.top, 3307.5f);
-    EXPECT_EQ(form.calls, (std::vector<std::string>{"Left", "Top"}));
-    form.screen = {3000, 2000};
-    CentreWindow(form);
-    EXPECT_LT(form.left, 0);
+    test::FakeChrome chrome;
+    chrome.screen = {12000, 9000};
+    CentreWindow(chrome);
+    EXPECT_EQ(chrome.left, 3682.5f);
+    EXPECT_EQ(chrome.top, 3307.5f);
+    EXPECT_EQ(chrome.calls, (std::vector<std::string>{"Left", "Top"}));
+    chrome.screen = {3000, 2000};
+    CentreWindow(chrome);
+    EXPECT_LT(chrome.left, 0);
 }
 
 TEST(Chrome, GradientDrawsTheBandsEvenWhenASettingIsRefused) {
-    FakeForm form;
-    form.refuseDrawStyle = true;
-    PaintGradient(form);
-    EXPECT_EQ(form.calls, (std::vector<std::string>{"DrawStyle 6", "DrawMode 13", "ScaleMode 3",
-                                                    "DrawWidth 2", "ScaleHeight 256", "Boxes"}));
-    ASSERT_EQ(form.boxes.size(), 256u);
+    test::FakeSurface surface;
+    surface.refuseDrawStyle = true;
+    PaintGradient(surface, 15360);
+    EXPECT_EQ(surface.calls, (std::vector<std::string>{"DrawStyle 6", "DrawMode 13", "ScaleMode 3",
+                                                       "DrawWidth 2", "ScaleHeight 256", "Boxes"}));
+    ASSERT_EQ(surface.boxes.size(), 256u);
     for (int i = 0; i < 256; ++i) {
-        const auto& box = form.boxes[static_cast<std::size_t>(i)];
+        SCOPED_TRACE(i);
+        const auto& box = surface.boxes[static_cast<std::size_t>(i)];
         EXPECT_EQ(box.y1, static_cast<float>(i));
         EXPECT_EQ(box.y2, static_cast<float>(i - 1));
         EXPECT_EQ(box.x2, 15360.0f);

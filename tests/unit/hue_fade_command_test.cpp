@@ -19,6 +19,7 @@
 #include "fade/announcement.h"
 #include "fade/five_colour_fade.h"
 #include "fade/utf8.h"
+#include "tests/unit/worked_example.h"
 
 namespace {
 
@@ -73,12 +74,7 @@ std::vector<std::string> Lines(const std::string& text) {
     return lines;
 }
 
-const std::string kHelloDefault =
-    "<Font Color=#0055AA>H<Font Color=#00AA55>e<Font Color=#00FF00>l<Font Color=#00AA55>l<Font "
-    "Color=#0055AA>o"
-    "<Font Color=#0000FF> <Font Color=#0055AA>w<Font Color=#00AA55>o<Font Color=#00FF00>r<Font "
-    "Color=#008080>l"
-    "<Font Color=#0000FF>d";
+const std::string kHelloDefault(hue::test::kHelloWorldFaded);
 
 const std::string kRgbwk = "FF0000,00FF00,0000FF,FFFFFF,000000";
 const hue::Palette kRgbwkPalette = {0x0000FF, 0x00FF00, 0xFF0000, 0xFFFFFF, 0x000000};
@@ -89,7 +85,7 @@ TEST(HueFadeCommand, WorkedExamplesComeOutToTheCharacter) {
         std::string out;
     };
     const Case cases[] = {
-        {{"--style", "bold", "Hello world"}, "<b>" + kHelloDefault + "\n"},
+        {{"--style", "bold", std::string(hue::test::kHelloWorld)}, "<b>" + kHelloDefault + "\n"},
         {{"Hello", "world"}, kHelloDefault + "\n"},
         {{"--colours", "FF0000,#00ff00,0000FF,ffffff,000000", "Hello"},
          "<Font Color=#808000>H<Font Color=#00FF00>e<Font Color=#0000FF>l<Font Color=#FFFFFF>l"

@@ -13,12 +13,30 @@ TEST(Layout, WindowIs309By159PixelsAt96DpiAndScalesWithIt) {
     EXPECT_EQ(FormRect(144), (PixelRect{0, 0, 464, 239}));
 }
 
-TEST(Layout, TwipsToPixelsRoundsToTheNearestPixel) {
-    EXPECT_EQ(TwipsToPixels(15, 96), 1);
-    EXPECT_EQ(TwipsToPixels(1440, 96), 96);
-    EXPECT_EQ(TwipsToPixels(135, 120), 11);  // 11.25
-    EXPECT_EQ(TwipsToPixels(135, 144), 14);  // 13.5 rounds up
-    EXPECT_EQ(TwipsToPixels(-15, 96), -1);
+TEST(Layout, TwipsToPixelsRoundsToTheNearestPixelHalvesAwayFromZero) {
+    struct Case {
+        double twips;
+        int dpi;
+        int pixels;
+    };
+    for (const Case& c : {Case{15, 96, 1}, Case{1440, 96, 96}, Case{135, 120, 11} /* 11.25 */,
+                          Case{135, 144, 14} /* 13.5 */, Case{-15, 96, -1}, Case{-22.5, 96, -2} /* -1.5 */,
+                          Case{5362.5, 96, 358} /* the centred left at 1024 pixels: 357.5 */,
+                          Case{4567.5, 96, 305} /* and its top at 768: 304.5 */, Case{7.4f, 96, 0}}) {
+        SCOPED_TRACE(::testing::Message() << c.twips << " twips at " << c.dpi << " dpi");
+        EXPECT_EQ(TwipsToPixels(c.twips, c.dpi), c.pixels);
+    }
+}
+
+TEST(Layout, PixelsToTwipsComesBackToTheSamePixel) {
+    for (int dpi : {96, 120, 144, 192, 110}) {
+        for (int pixels : {-309, -1, 0, 1, 159, 309, 1024, 3840}) {
+            SCOPED_TRACE(::testing::Message() << pixels << " pixels at " << dpi << " dpi");
+            EXPECT_EQ(TwipsToPixels(PixelsToTwips(pixels, dpi), dpi), pixels);
+        }
+    }
+    EXPECT_EQ(PixelsToTwips(309, 96), 4635.0f);
+    EXPECT_EQ(PixelsToTwips(1, 192), 7.5f) << "not truncated";
 }
 
 TEST(Layout, EveryControlLiesInsideTheWindowAtEveryDpi) {

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "fade/hex.h"
+
 namespace hue {
 
 const char kUsage[] =
@@ -26,13 +28,6 @@ const char kUsage[] =
     "--invalid=replace fades it with U+FFFD for every bad sequence.\n";
 
 namespace {
-
-int HexDigit(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
 
 // The value of an option that takes one word of a fixed list.
 template <class Value, std::size_t N>
@@ -84,8 +79,8 @@ std::optional<ColourValue> ParseChatColour(std::string_view text) {
     if (text.size() != 6) return std::nullopt;
     int bytes[3];
     for (int i = 0; i < 3; ++i) {
-        const int high = HexDigit(text[static_cast<std::size_t>(2 * i)]);
-        const int low = HexDigit(text[static_cast<std::size_t>(2 * i + 1)]);
+        const int high = HexDigitValue(text[static_cast<std::size_t>(2 * i)]);
+        const int low = HexDigitValue(text[static_cast<std::size_t>(2 * i + 1)]);
         if (high < 0 || low < 0) return std::nullopt;
         bytes[i] = high * 16 + low;
     }

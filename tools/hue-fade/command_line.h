@@ -8,13 +8,9 @@
 #include <vector>
 
 #include "fade/five_colour_fade.h"
+#include "fade/text_style.h"
 
 namespace hue {
-
-// The tool's start-up palette: blue, green, blue, green, blue.
-inline constexpr Palette kDefaultPalette = {0xFF0000, 0x00FF00, 0xFF0000, 0x00FF00, 0xFF0000};
-
-enum class TextStyle { None, Bold, Italic, Strike, Underline };
 
 // What a faded line is written as: chat markup, an HTML fragment, BBCode, or terminal colours.
 enum class OutputFormat { Chat, Html, BbCode, Ansi };
@@ -25,7 +21,7 @@ enum class InvalidInput { Error, Replace };
 struct FadeCommand {
     enum class Mode { Fade, Announce, Help, Version };
     Mode mode = Mode::Fade;
-    Palette colours = kDefaultPalette;
+    Palette colours = kStartupPalette;
     bool wavy = false;
     TextStyle style = TextStyle::None;
     OutputFormat format = OutputFormat::Chat;

@@ -34,7 +34,7 @@ char* PutCharacter(char* out, char32_t c) {
 
 // Every group gets its tags, then its code points unchanged: the chat shows them as they are.
 void WriteChatLine(const FadedLine& line, Output& output) {
-    const std::string_view styleTag = FormOf(line.style).chat;
+    const std::string_view styleTag = ChatStyleTag(line.style);
     char* out =
         output.Reserve(styleTag.size() + line.GroupCount() * kGroupTagsMaxLength + line.text.size() * 4 + 1);
     out = Put(out, styleTag);

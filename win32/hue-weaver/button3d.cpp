@@ -105,8 +105,6 @@ LRESULT CALLBACK Button3DProc(HWND button, UINT message, WPARAM wParam, LPARAM l
             state->held = false;
             SetPressed(button, *state, state->spaceDown);
             return 0;
-        case WM_GETDLGCODE:
-            return DLGC_BUTTON | DLGC_UNDEFPUSHBUTTON;
         case WM_KEYDOWN:
             if (wParam == VK_SPACE && !(lParam & 0x40000000)) {
                 state->spaceDown = true;

@@ -1,8 +1,5 @@
 #include "win32/hue-weaver/form1.h"
 
-#include <algorithm>
-#include <chrono>
-#include <cmath>
 #include <exception>
 
 #include "ui/handlers.h"
@@ -13,8 +10,8 @@
 #include "win32/hue-weaver/colorref.h"
 #include "win32/hue-weaver/dpi.h"
 #include "win32/hue-weaver/fonts.h"
+#include "win32/hue-weaver/form1_identity.h"
 #include "win32/hue-weaver/resource.h"
-#include "win32/hue-weaver/single_instance.h"
 
 namespace hue::win32 {
 namespace {
@@ -24,10 +21,17 @@ using ui::ControlKind;
 
 // Posted by the chat sender's thread for a line the client did not answer for.
 constexpr UINT kLineNotPosted = WM_APP + 1;
-// After the exit, the lines still on their way get at most this long.
-constexpr auto kExitLimit = std::chrono::minutes(2);
-constexpr int kFirstControlId = 100;
-constexpr int kSliderMax = 255;
+
+// ui::ScrollRequest is numbered as the SB_ codes.
+static_assert(static_cast<int>(ui::ScrollRequest::LineLeft) == SB_LINELEFT);
+static_assert(static_cast<int>(ui::ScrollRequest::LineRight) == SB_LINERIGHT);
+static_assert(static_cast<int>(ui::ScrollRequest::PageLeft) == SB_PAGELEFT);
+static_assert(static_cast<int>(ui::ScrollRequest::PageRight) == SB_PAGERIGHT);
+static_assert(static_cast<int>(ui::ScrollRequest::ThumbPosition) == SB_THUMBPOSITION);
+static_assert(static_cast<int>(ui::ScrollRequest::ThumbTrack) == SB_THUMBTRACK);
+static_assert(static_cast<int>(ui::ScrollRequest::Left) == SB_LEFT);
+static_assert(static_cast<int>(ui::ScrollRequest::Right) == SB_RIGHT);
+static_assert(static_cast<int>(ui::ScrollRequest::EndScroll) == SB_ENDSCROLL);
 
 const wchar_t* WindowClassOf(ControlKind kind) {
     switch (kind) {
@@ -45,14 +49,17 @@ const wchar_t* WindowClassOf(ControlKind kind) {
 }
 
 DWORD StyleOf(const ui::ControlSpec& row) {
+    // Tab itself is handled by Dispatch, but WS_TABSTOP stays: a scroll bar takes the focus when
+    // clicked only with it, and the keys (Home, End, the arrows) then go to the slider clicked.
     DWORD style = WS_CHILD | (row.hidden ? 0 : WS_VISIBLE) | (ui::CanTakeFocus(row) ? WS_TABSTOP : 0);
     switch (row.kind) {
         case ControlKind::Option:
-            // The options form one group of auto radio buttons: it starts at the first of them in
-            // stacking order and ends at the control after the last.
-            return style | BS_AUTORADIOBUTTON | (row.id == ControlId::Option5 ? WS_GROUP : 0);
+            // The options form one group of auto radio buttons, which uncheck the others of their
+            // group: it starts at the first of them in stacking order and ends at the control
+            // after the last.
+            return style | BS_AUTORADIOBUTTON | (row.id == ui::kFirstOption ? WS_GROUP : 0);
         case ControlKind::TextBox:
-            return style | ES_AUTOHSCROLL | (row.id == ControlId::Text2 ? WS_GROUP : 0);
+            return style | ES_AUTOHSCROLL | (row.id == ui::kStyleTag ? WS_GROUP : 0);
         case ControlKind::Slider:
             return style | SBS_HORZ;
         default:
@@ -99,14 +106,14 @@ bool Form1::Create() {
     wc.hIconSm =
         static_cast<HICON>(LoadImageW(instance_, MAKEINTRESOURCEW(kIconResource), IMAGE_ICON, 16, 16, 0));
     wc.hbrBackground = nullptr;  // the gradient paints everything
-    wc.lpszClassName = kClassName;
+    wc.lpszClassName = kForm1Class;
     if (!RegisterClassExW(&wc)) return false;
 
     optionBrush_ = CreateSolidBrush(ToColorRef(ui::Spec(ControlId::Option1).background.value_or(0)));
     // No border and no caption bar; the system menu and minimise box let the task bar minimise,
     // restore and close it.
     const std::wstring caption = Utf8ToWide(ui::kForm1.caption);
-    window_ = CreateWindowExW(WS_EX_APPWINDOW, kClassName, caption.c_str(),
+    window_ = CreateWindowExW(WS_EX_APPWINDOW, kForm1Class, caption.c_str(),
                               WS_POPUP | WS_CLIPCHILDREN | WS_SYSMENU | WS_MINIMIZEBOX, 0, 0, 0, 0, nullptr,
                               nullptr, instance_, this);
     if (!window_) return false;
@@ -132,7 +139,7 @@ void Form1::CreateControls() {
             exStyle, windowClass, caption.c_str(), StyleOf(row), 0, 0, 0, 0, window_,
             reinterpret_cast<HMENU>(static_cast<INT_PTR>(kFirstControlId + index)), instance_, nullptr);
         if (row.kind == ControlKind::Slider) {
-            SCROLLINFO range{sizeof range, SIF_RANGE | SIF_POS | SIF_PAGE, 0, kSliderMax, 0, 0, 0};
+            SCROLLINFO range{sizeof range, SIF_RANGE | SIF_POS | SIF_PAGE, 0, ui::kSliderMax, 0, 0, 0};
             SetScrollInfo(controls_[index], SB_CTL, &range, FALSE);
         }
         if (row.kind == ControlKind::TextBox) SendMessageW(controls_[index], EM_SETLIMITTEXT, 0x7FFFFFFE, 0);
@@ -230,15 +237,12 @@ void Form1::SelectOption(std::optional<ControlId> option) {
     }
 }
 
-bool Form1::IsOptionSelected(ControlId option) {
-    return SendMessageW(Handle(option), BM_GETCHECK, 0, 0) == BST_CHECKED;
-}
-
 std::optional<ControlId> Form1::ControlOf(HWND control) const {
-    for (std::size_t i = 0; i < controls_.size(); ++i) {
-        if (controls_[i] && controls_[i] == control) return static_cast<ControlId>(i);
-    }
-    return std::nullopt;
+    // The control's id says its row; a window that is not one of ours may carry any id.
+    if (!control) return std::nullopt;
+    const auto row = static_cast<std::size_t>(GetDlgCtrlID(control) - kFirstControlId);
+    if (row >= controls_.size() || controls_[row] != control) return std::nullopt;
+    return static_cast<ControlId>(row);
 }
 
 LRESULT CALLBACK Form1::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -271,7 +275,7 @@ LRESULT Form1::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             }
             return 0;
         case WM_HSCROLL:
-            OnScroll(reinterpret_cast<HWND>(lParam), LOWORD(wParam));
+            OnScroll(reinterpret_cast<HWND>(lParam), static_cast<ui::ScrollRequest>(LOWORD(wParam)));
             return 0;
         case WM_CTLCOLORSTATIC:
         case WM_CTLCOLORBTN:
@@ -292,9 +296,7 @@ LRESULT Form1::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             OnMouseUp(lParam);
             return 0;
         case WM_CAPTURECHANGED:
-            // The press on a label is void once the mouse is taken away (a dialog, Alt+Tab...),
-            // even if the button then goes up over the label.
-            pressedLabel_.reset();
+            boxClick_.CaptureLost();
             return 0;
         case WM_ACTIVATE:
             // Give the focus back to the control that had it when the window was left.
@@ -338,41 +340,21 @@ LRESULT Form1::OnControlColour(UINT message, HDC dc, HWND control) {
     return DefWindowProcW(window_, message, reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(control));
 }
 
-void Form1::OnScroll(HWND slider, int request) {
+void Form1::OnScroll(HWND slider, ui::ScrollRequest request) {
     const auto id = ControlOf(slider);
     if (!id) return;
-    const int value = SliderValue(*id);
-    switch (request) {
-        case SB_LINELEFT:
-        case SB_PAGELEFT:  // a click in the track moves by one, like an arrow
-            SetSliderValue(*id, value - 1);
-            break;
-        case SB_LINERIGHT:
-        case SB_PAGERIGHT:
-            SetSliderValue(*id, value + 1);
-            break;
-        case SB_LEFT:
-            SetSliderValue(*id, 0);
-            break;
-        case SB_RIGHT:
-            SetSliderValue(*id, kSliderMax);
-            break;
-        case SB_THUMBPOSITION: {  // the thumb let go; dragging it changes nothing until then
-            SCROLLINFO info{sizeof info, SIF_TRACKPOS, 0, 0, 0, 0, 0};
-            GetScrollInfo(slider, SB_CTL, &info);
-            SetSliderValue(*id, info.nTrackPos);
-            break;
-        }
-    }
+    SCROLLINFO thumb{sizeof thumb, SIF_TRACKPOS, 0, 0, 0, 0, 0};
+    if (request == ui::ScrollRequest::ThumbPosition) GetScrollInfo(slider, SB_CTL, &thumb);
+    if (const auto value = ui::SliderValueAfter(request, SliderValue(*id), thumb.nTrackPos))
+        SetSliderValue(*id, *value);
 }
 
 void Form1::OnMouseDown(UINT message, LPARAM lParam) {
     const int x = static_cast<short>(LOWORD(lParam));
     const int y = static_cast<short>(HIWORD(lParam));
     const auto hit = ui::WindowlessControlAt(x, y, dpi_);
-    if (message == WM_LBUTTONDOWN && hit && (*hit == ControlId::Label2 || *hit == ControlId::Label3)) {
+    if (message == WM_LBUTTONDOWN && boxClick_.Press(hit)) {
         SetCapture(window_);
-        pressedLabel_ = hit;  // a click is a press and a release on the same label
         return;
     }
     if (message == WM_LBUTTONDOWN || message == WM_LBUTTONDBLCLK) {
@@ -387,120 +369,11 @@ void Form1::OnMouseDown(UINT message, LPARAM lParam) {
 }
 
 void Form1::OnMouseUp(LPARAM lParam) {
-    if (!pressedLabel_) return;
-    const ControlId pressed = *pressedLabel_;
-    pressedLabel_.reset();
+    if (!boxClick_.Pressed()) return;
+    const auto clicked = boxClick_.Release(ui::WindowlessControlAt(static_cast<short>(LOWORD(lParam)),
+                                                                   static_cast<short>(HIWORD(lParam)), dpi_));
     ::ReleaseCapture();
-    const auto hit =
-        ui::WindowlessControlAt(static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam)), dpi_);
-    if (hit == pressed) ui::OnClick(*this, pressed);
-}
-
-int Form1::SliderValue(ControlId slider) { return sliderValues_[static_cast<std::size_t>(slider)]; }
-
-void Form1::SetSliderValue(ControlId slider, int value) {
-    value = std::clamp(value, 0, kSliderMax);
-    int& current = sliderValues_[static_cast<std::size_t>(slider)];
-    if (current == value) return;
-    current = value;
-    SetScrollPos(Handle(slider), SB_CTL, value, TRUE);
-    ui::OnSliderChanged(*this, slider);
-}
-
-ColourValue Form1::BackColour(ControlId swatch) { return backColours_[static_cast<std::size_t>(swatch)]; }
-
-void Form1::SetBackColour(ControlId swatch, ColourValue colour) {
-    backColours_[static_cast<std::size_t>(swatch)] = colour;
-    const ui::PixelRect r = ui::ControlRect(swatch, dpi_);
-    const RECT rect{r.left, r.top, r.right, r.bottom};
-    InvalidateRect(window_, &rect, FALSE);
-}
-
-Text Form1::GetText(ControlId textBox) {
-    const HWND box = Handle(textBox);
-    std::wstring wide(static_cast<std::size_t>(GetWindowTextLengthW(box)) + 1, L'\0');
-    wide.resize(static_cast<std::size_t>(GetWindowTextW(box, wide.data(), static_cast<int>(wide.size()))));
-    return WideToText(wide);
-}
-
-void Form1::SetText(ControlId textBox, TextView text) {
-    SetWindowTextW(Handle(textBox), TextToWide(text).c_str());
-}
-
-void Form1::ReleaseCapture() { ::ReleaseCapture(); }
-
-void Form1::SendSysCommand(std::uintptr_t wParam) {
-    std::int16_t zero = 0;
-    SendMessageA(window_, WM_SYSCOMMAND, static_cast<WPARAM>(wParam), reinterpret_cast<LPARAM>(&zero));
-}
-
-void Form1::SetWindowPosTopmost() {
-    SetWindowPos(window_, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE);
-}
-
-void Form1::Minimise() { ShowWindow(window_, SW_MINIMIZE); }
-
-int Form1::Twips(int pixels) const { return pixels * ui::kTwipsPerInch / dpi_; }
-
-int Form1::Pixels(float twips) const {
-    return static_cast<int>(std::lround(static_cast<double>(twips) * dpi_ / ui::kTwipsPerInch));
-}
-
-ui::TwipsSize Form1::ScreenSize() {
-    return {static_cast<float>(Twips(GetSystemMetrics(SM_CXSCREEN))),
-            static_cast<float>(Twips(GetSystemMetrics(SM_CYSCREEN)))};
-}
-
-ui::TwipsSize Form1::WindowSize() {
-    RECT rect;
-    GetWindowRect(window_, &rect);
-    return {static_cast<float>(Twips(rect.right - rect.left)),
-            static_cast<float>(Twips(rect.bottom - rect.top))};
-}
-
-void Form1::SetLeft(float twips) {
-    RECT rect;
-    GetWindowRect(window_, &rect);
-    SetWindowPos(window_, nullptr, Pixels(twips), rect.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-}
-
-void Form1::SetTop(float twips) {
-    RECT rect;
-    GetWindowRect(window_, &rect);
-    SetWindowPos(window_, nullptr, rect.left, Pixels(twips), 0, 0,
-                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-}
-
-void Form1::ProcessPendingEvents() {
-    MSG message;
-    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
-        // The window was closed through the window system while a handler waited: end now.
-        if (message.message == WM_QUIT) EndProgram();
-        Dispatch(message);
-    }
-}
-
-void Form1::WaitForEvents(ui::Clock::time_point deadline) {
-    const auto remaining = deadline - Now();
-    if (remaining <= ui::Clock::duration::zero()) return;
-    // Rounded up: waking before the deadline would only cost another check.
-    const auto milliseconds = std::chrono::ceil<std::chrono::milliseconds>(remaining).count();
-    MsgWaitForMultipleObjectsEx(0, nullptr, static_cast<DWORD>(milliseconds), QS_ALLINPUT,
-                                MWMO_INPUTAVAILABLE);
-}
-
-ui::Clock::time_point Form1::Now() { return ui::Clock::now(); }
-
-void Form1::ShowNotice(ui::Notice notice) {
-    notice_.Show(window_, Handle(ControlId::Text1), ui::TextOf(notice));
-}
-
-void Form1::EndProgram() {
-    ReleaseSingleInstance();
-    // No handler runs after this: the window is destroyed and no message is taken from the queue.
-    if (window_ && IsWindow(window_)) DestroyWindow(window_);
-    sender_.Finish(std::chrono::steady_clock::now() + kExitLimit);
-    ExitProcess(0);
+    if (clicked) ui::OnClick(*this, *clicked);
 }
 
 }  // namespace hue::win32

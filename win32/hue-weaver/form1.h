@@ -4,7 +4,9 @@
 #include <optional>
 
 #include "client/chat_line_sender.h"
+#include "ui/box_click.h"
 #include "ui/form.h"
+#include "ui/slider.h"
 #include "win32/common/user32_window_system.h"
 #include "win32/common/windows_api.h"
 #include "win32/hue-weaver/notice_balloon.h"
@@ -15,8 +17,6 @@ namespace hue::win32 {
 // the handlers work through.
 class Form1 final : public ui::Form {
   public:
-    static constexpr wchar_t kClassName[] = L"HueWeaverForm1";
-
     explicit Form1(HINSTANCE instance);
     ~Form1() override;
     Form1(const Form1&) = delete;
@@ -26,13 +26,12 @@ class Form1 final : public ui::Form {
     bool Create();
     // Shows the window with the focus on the first control in tab order.
     void Show();
-    HWND Window() const { return window_; }
 
     // Handles one message from the queue: Tab moves between the tab stops, the arrow keys move the
     // selection within the option group.
     void Dispatch(MSG& message);
 
-    // ui::Form
+    // ui::Controls
     int SliderValue(ui::ControlId slider) override;
     void SetSliderValue(ui::ControlId slider, int value) override;
     ColourValue BackColour(ui::ControlId swatch) override;
@@ -40,6 +39,7 @@ class Form1 final : public ui::Form {
     Text GetText(ui::ControlId textBox) override;
     void SetText(ui::ControlId textBox, TextView text) override;
     bool IsOptionSelected(ui::ControlId option) override;
+    // ui::Chrome
     void ReleaseCapture() override;
     void SendSysCommand(std::uintptr_t wParam) override;
     void SetWindowPosTopmost() override;
@@ -48,18 +48,21 @@ class Form1 final : public ui::Form {
     ui::TwipsSize WindowSize() override;
     void SetLeft(float twips) override;
     void SetTop(float twips) override;
+    // ui::Surface
     bool SetDrawStyle(int style) override;
     bool SetDrawMode(int mode) override;
     bool SetScaleMode(int mode) override;
     bool SetDrawWidth(int pixels) override;
     bool SetScaleHeight(float units) override;
     bool DrawBox(float x1, float y1, float x2, float y2, ColourValue colour) override;
+    // ui::EventLoop
     void ProcessPendingEvents() override;
     void WaitForEvents(ui::Clock::time_point deadline) override;
     ui::Clock::time_point Now() override;
     // The window goes at once; the lines already handed over are still delivered while the client
     // answers, and the process ends when they are, or when the client leaves one unanswered.
     [[noreturn]] void EndProgram() override;
+    // ui::ChatLink
     WindowSystem& ChatClient() override { return chatClient_; }
     void QueueChatLine(std::string clientText) override { sender_.Send(std::move(clientText)); }
     void ShowNotice(ui::Notice notice) override;
@@ -72,7 +75,7 @@ class Form1 final : public ui::Form {
     void LayOut();
     void OnPaint();
     void PaintWindowless(HDC dc);
-    void OnScroll(HWND slider, int request);
+    void OnScroll(HWND slider, ui::ScrollRequest request);
     void OnMouseDown(UINT message, LPARAM lParam);
     void OnMouseUp(LPARAM lParam);
     LRESULT OnControlColour(UINT message, HDC dc, HWND control);
@@ -83,8 +86,6 @@ class Form1 final : public ui::Form {
     void SelectOption(std::optional<ui::ControlId> option);
     std::optional<ui::ControlId> ControlOf(HWND control) const;
     HWND Handle(ui::ControlId id) const { return controls_[static_cast<std::size_t>(id)]; }
-    int Twips(int pixels) const;
-    int Pixels(float twips) const;
 
     HINSTANCE instance_;
     HWND window_ = nullptr;
@@ -95,7 +96,7 @@ class Form1 final : public ui::Form {
     std::array<int, ui::kControlCount> sliderValues_{};
     HBRUSH optionBrush_ = nullptr;
     HWND focusBeforeDeactivation_ = nullptr;
-    std::optional<ui::ControlId> pressedLabel_;
+    ui::BoxClick boxClick_;
     bool movingFocus_ = false;  // the focus is being moved by the window itself
     User32WindowSystem chatClient_;
     NoticeBalloon notice_;

@@ -1,8 +1,5 @@
 // Form1's surface: the repaint, the labels and swatches the window draws itself, and the drawing
 // operations the gradient uses.
-#include <algorithm>
-#include <cmath>
-
 #include "ui/handlers.h"
 #include "ui/layout.h"
 #include "win32/common/ansi_text.h"
@@ -27,7 +24,7 @@ void Form1::OnPaint() {
     DeleteObject(background);
 
     paintDc_ = dc;
-    ui::PaintGradient(*this);
+    ui::PaintGradient(*this, ScreenSize().width);
     paintDc_ = nullptr;
     PaintWindowless(dc);
 
@@ -85,18 +82,11 @@ bool Form1::DrawBox(float x1, float y1, float x2, float y2, ColourValue colour) 
     RECT client;
     GetClientRect(window_, &client);
     const float perUnit = scaleHeight_ > 0 ? static_cast<float>(client.bottom) / scaleHeight_ : 1.0f;
-    const int left = static_cast<int>(std::lround(std::min(x1, x2)));
-    const int right = static_cast<int>(std::lround(std::max(x1, x2)));
-    const int top = static_cast<int>(std::lround(std::min(y1, y2) * perUnit));
-    // The pen stays inside the outline but is never thinner than its width.
-    const int bottom = std::max(static_cast<int>(std::lround(std::max(y1, y2) * perUnit)), top + drawWidth_);
-    const int thickness = drawWidth_;
     const HBRUSH pen = CreateSolidBrush(ToColorRef(colour));
-    const RECT edges[4] = {{left, top, right, std::min(top + thickness, bottom)},
-                           {left, std::max(bottom - thickness, top), right, bottom},
-                           {left, top, std::min(left + thickness, right), bottom},
-                           {std::max(right - thickness, left), top, right, bottom}};
-    for (const RECT& edge : edges) FillRect(paintDc_, &edge, pen);
+    for (const ui::PixelRect& edge : ui::BoxOutline(x1, y1, x2, y2, perUnit, drawWidth_)) {
+        const RECT rect{edge.left, edge.top, edge.right, edge.bottom};
+        FillRect(paintDc_, &rect, pen);
+    }
     DeleteObject(pen);
     return true;
 }

@@ -1,7 +1,7 @@
 #include "win32/hue-weaver/single_instance.h"
 
 #include "win32/common/windows_api.h"
-#include "win32/hue-weaver/form1.h"
+#include "win32/hue-weaver/form1_identity.h"
 
 namespace hue::win32 {
 namespace {
@@ -32,7 +32,7 @@ void ReleaseSingleInstance() {
 
 void BringRunningCopyForward() {
     for (int waited = 0; waited <= kWindowWaitMilliseconds; waited += 100) {
-        if (const HWND window = FindWindowW(Form1::kClassName, nullptr)) {
+        if (const HWND window = FindWindowW(kForm1Class, nullptr)) {
             // Still announcing itself: it shows its window when done.
             if (!IsWindowVisible(window)) return;
             if (IsIconic(window)) ShowWindow(window, SW_RESTORE);
