@@ -45,6 +45,13 @@ WindowHandle FindChatRoom(WindowSystem& windows) {
     return room;
 }
 
+WindowHandle FindInputBox(WindowSystem& windows, WindowHandle room) {
+    if (room == 0) return 0;
+    const WindowHandle conversation = windows.FindWindowExA(room, 0, "RICHCNTL", nullptr);
+    if (conversation == 0) return 0;
+    return windows.FindWindowExA(room, conversation, "RICHCNTL", nullptr);
+}
+
 std::string GetScreenName(WindowSystem& windows) {
     std::string name;
     ForEachClientWindow(windows, [&](WindowHandle candidate) {
