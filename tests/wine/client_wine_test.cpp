@@ -143,16 +143,19 @@ TEST(ChatRoomOverUser32, DecoyAboveTheRoomIsPassedOver) {
 }
 
 TEST(ChatRoomOverUser32, WithoutRoomOrInputBoxNothingIsSent) {
-    {
-        START_CHAT_ROOM(room, L"--rooms", L"0");
-        EXPECT_EQ(FindChatRoom(windows), 0u);
-        SendChatLine(windows, "nowhere");
-        EXPECT_EQ(room.Transcript(), "");
-    }
-    {
-        START_CHAT_ROOM(room, L"--no-input-box");
-        EXPECT_NE(FindChatRoom(windows), 0u);
-        SendChatLine(windows, "nowhere");
+    struct Case {
+        const char* name;
+        std::vector<std::wstring> arguments;
+        bool room;
+    };
+    const Case cases[] = {{"no room", {L"--rooms", L"0"}, false},
+                          {"no input box", {L"--no-input-box"}, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ChatRoomProcess room(c.arguments);
+        ASSERT_TRUE(room.started()) << "chat-room.exe did not start";
+        EXPECT_EQ(FindChatRoom(windows) != 0, c.room);
+        EXPECT_EQ(SendChatLine(windows, "nowhere"), Delivery::NoChatRoom);
         EXPECT_EQ(room.Transcript(), "");
     }
 }

@@ -12,10 +12,9 @@ namespace {
 
 // A child window; `createParams` reaches its window procedure at WM_NCCREATE.
 HWND CreateChild(HINSTANCE instance, HWND parent, const char* className, const char* text, DWORD style,
-                 int id = 0, const void* createParams = nullptr) {
+                 int id = 0, void* createParams = nullptr) {
     return CreateWindowExA(0, className, text, WS_CHILD | WS_VISIBLE | style, 0, 0, 10, 10, parent,
-                           reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance,
-                           const_cast<void*>(createParams));
+                           reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance, createParams);
 }
 
 // A client window of the frame; `room` (nullptr for other windows) is attached to it at WM_NCCREATE.
