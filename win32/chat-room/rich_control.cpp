@@ -9,6 +9,10 @@
 namespace hue::chatroom {
 namespace {
 
+// The chat client's "RICHCNTL" is a host for an inner control: a rich edit that shows the
+// conversation (created read-only), or a plain edit as the input box. Wine's rich edit takes over a
+// minute to lay out a single line of 800 KB, while its edit control takes a quarter of a second.
+//
 // What one "RICHCNTL" keeps, from WM_NCCREATE to WM_NCDESTROY.
 struct RichControl {
     const Options* options = nullptr;  // the client's, for the input box's slowness; may be nullptr
@@ -23,9 +27,6 @@ RichControl* ControlOf(HWND window) {
     return reinterpret_cast<RichControl*>(GetWindowLongPtrA(window, GWLP_USERDATA));
 }
 
-// The chat client's "RICHCNTL" is a host for an inner control: a rich edit that shows the
-// conversation (created read-only), or a plain edit as the input box. Wine's rich edit takes over a
-// minute to lay out a single line of 800 KB, while its edit control takes a quarter of a second.
 LRESULT CALLBACK InputEditProc(HWND edit, UINT message, WPARAM wParam, LPARAM lParam) {
     const HWND host = GetParent(edit);
     // Enter typed by a person into the input box posts it, as Enter sent from outside does.
