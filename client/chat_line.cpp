@@ -13,23 +13,20 @@ std::optional<std::string> ClientText(WindowSystem& windows, MarkupView line) {
 
 Delivery DeliverChatLine(WindowSystem& windows, std::string_view clientText,
                          std::chrono::milliseconds patience) {
-    const WindowHandle room = FindChatRoom(windows);
-    if (room == 0) return Delivery::NoChatRoom;
-    const WindowHandle first = windows.FindWindowExA(room, 0, "RICHCNTL", nullptr);
-    const WindowHandle input = windows.FindWindowExA(room, first, "RICHCNTL", nullptr);
+    const WindowHandle input = FindInputBox(windows, FindChatRoom(windows));
     if (input == 0) return Delivery::NoChatRoom;
 
     const std::string text(clientText);  // NUL-terminated
     const auto timeout = static_cast<unsigned>(patience.count());
-    const unsigned flags = win::SMTO_NORMAL | win::SMTO_ERRORONEXIT;
+    const unsigned flags = kSmtoNormal | kSmtoErrorOnExit;
     const auto failed = [&] {
         return windows.IsWindow(input) ? Delivery::NotAnswered : Delivery::RoomClosed;
     };
-    if (!windows.SendMessageTimeoutA(input, win::WM_SETTEXT, 0, reinterpret_cast<std::intptr_t>(text.c_str()),
+    if (!windows.SendMessageTimeoutA(input, kWmSetText, 0, reinterpret_cast<std::intptr_t>(text.c_str()),
                                      flags, timeout)) {
         return failed();
     }
-    if (!windows.SendMessageTimeoutA(input, win::WM_CHAR, 13, 0, flags, timeout)) return failed();
+    if (!windows.SendMessageTimeoutA(input, kWmChar, kEnterCharacter, 0, flags, timeout)) return failed();
     return Delivery::Posted;
 }
 

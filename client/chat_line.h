@@ -35,8 +35,8 @@ enum class Delivery {
     TooLong,      // longer than kLongestLineBytes: nothing was sent
 };
 
-// Types the line (bytes from ClientText) into the chat room's input box, its second "RICHCNTL",
-// and presses Enter there. Blocks; it runs on the sender's thread, never on the window's.
+// Types the line (bytes from ClientText) into the chat room's input box (FindInputBox) and presses
+// Enter there. Blocks; it runs on the sender's thread, never on the window's.
 // When SendMessageTimeout's wait runs out, a message the client had begun is still handled to its
 // end, and one it had not yet taken is withdrawn (Wine hands even that one over later). So each
 // message gets one long wait, `patience`, and is never sent twice; Enter goes only once the text is

@@ -6,7 +6,8 @@
 namespace hue {
 namespace {
 
-constexpr const char* kChatRoomChildClasses[] = {"RICHCNTL", "_AOL_Listbox", "_AOL_Icon", "_AOL_Static"};
+constexpr const char* kRichControl = "RICHCNTL";
+constexpr const char* kChatRoomChildClasses[] = {kRichControl, "_AOL_Listbox", "_AOL_Icon", "_AOL_Static"};
 constexpr std::string_view kWelcome = "Welcome, ";
 
 WindowHandle FindClientWindowsParent(WindowSystem& windows) {
@@ -43,6 +44,13 @@ WindowHandle FindChatRoom(WindowSystem& windows) {
         return true;
     });
     return room;
+}
+
+WindowHandle FindInputBox(WindowSystem& windows, WindowHandle room) {
+    if (room == 0) return 0;
+    const WindowHandle conversation = windows.FindWindowExA(room, 0, kRichControl, nullptr);
+    if (conversation == 0) return 0;
+    return windows.FindWindowExA(room, conversation, kRichControl, nullptr);
 }
 
 std::string GetScreenName(WindowSystem& windows) {

@@ -11,6 +11,9 @@ namespace hue {
 // The topmost client window that has direct children of all four chat-room classes, or 0.
 WindowHandle FindChatRoom(WindowSystem& windows);
 
+// The room's input box, its second direct "RICHCNTL" child (the first shows the conversation), or 0.
+WindowHandle FindInputBox(WindowSystem& windows, WindowHandle room);
+
 // The screen name from the first client window captioned "Welcome, NAME!", as UTF-8; empty when
 // there is none. A caption that begins "Welcome, " but has no "!" gives the rest of the caption.
 std::string GetScreenName(WindowSystem& windows);

@@ -38,21 +38,13 @@ class WindowSystem {
     virtual std::string AnsiToUtf8(std::string_view ansi) = 0;
 };
 
-// The few platform constants the bridge uses, under their platform names; where <windows.h> is
-// already included, its own definitions stand.
-namespace win {
-#ifndef WM_SETTEXT
-inline constexpr unsigned WM_SETTEXT = 0x000C;
-#endif
-#ifndef WM_CHAR
-inline constexpr unsigned WM_CHAR = 0x0102;
-#endif
-#ifndef SMTO_NORMAL
-inline constexpr unsigned SMTO_NORMAL = 0x0000;
-#endif
-#ifndef SMTO_ERRORONEXIT
-inline constexpr unsigned SMTO_ERRORONEXIT = 0x0020;
-#endif
-}  // namespace win
+// The few platform values the bridge uses. Their names are not <windows.h>'s macros, so this header
+// compiles before or after it; win32/common checks each against the platform's own.
+inline constexpr unsigned kWmSetText = 0x000C;
+inline constexpr unsigned kWmChar = 0x0102;
+inline constexpr unsigned kSmtoNormal = 0x0000;
+inline constexpr unsigned kSmtoErrorOnExit = 0x0020;
+// The character WM_CHAR carries for the Enter key: a carriage return.
+inline constexpr std::uintptr_t kEnterCharacter = '\r';
 
 }  // namespace hue

@@ -172,9 +172,7 @@ int main(int argc, char** argv) {
     }
     if (std::strcmp(command, "chat-input") == 0) {
         hue::win32::User32WindowSystem windows;
-        const HWND room = reinterpret_cast<HWND>(hue::FindChatRoom(windows));
-        const HWND input =
-            FindWindowExW(room, FindWindowExW(room, nullptr, L"RICHCNTL", nullptr), L"RICHCNTL", nullptr);
+        const HWND input = reinterpret_cast<HWND>(hue::FindInputBox(windows, hue::FindChatRoom(windows)));
         RECT box{};
         if (!input || !GetWindowRect(input, &box)) return 1;
         std::printf("%ld %ld %ld %ld\n", box.left, box.top, box.right, box.bottom);

@@ -34,7 +34,7 @@ class GatedClient : public test::FakeWindowTree {
         const std::lock_guard lock(mutex);
         std::vector<std::string> lines;
         for (const auto& message : At(InputBoxOf(room)).received) {
-            if (message.message == win::WM_SETTEXT) lines.push_back(message.text);
+            if (message.message == kWmSetText) lines.push_back(message.text);
         }
         return lines;
     }
@@ -62,7 +62,7 @@ TEST(ChatLineSender, HandsOverAtOnceAndPostsInOrderOnceTheClientAnswers) {
     const auto messages = client.AllMessages();
     ASSERT_EQ(messages.size(), 6u);
     for (std::size_t i = 0; i < messages.size(); ++i)
-        EXPECT_EQ(messages[i].second.message, i % 2 == 0 ? win::WM_SETTEXT : win::WM_CHAR) << i;
+        EXPECT_EQ(messages[i].second.message, i % 2 == 0 ? kWmSetText : kWmChar) << i;
 }
 
 TEST(ChatLineSender, AnUnansweredLineIsReportedAndTheNextOneIsTriedAfresh) {

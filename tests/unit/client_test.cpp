@@ -20,7 +20,7 @@ class ClientBridge : public ::testing::Test {
 
     std::vector<ReceivedMessage> Received(WindowHandle window) { return tree.At(window).received; }
     static std::vector<ReceivedMessage> Posted(const std::string& ansi) {
-        return {{win::WM_SETTEXT, 0, ansi}, {win::WM_CHAR, 13, ""}};
+        return {{kWmSetText, 0, ansi}, {kWmChar, kEnterCharacter, ""}};
     }
 };
 
@@ -102,10 +102,24 @@ TEST_F(ClientBridge, ShrunkenWelcomeCaptionPutsNoNulsInTheName) {
     EXPECT_EQ(GetScreenName(tree), "Jo");
 }
 
+TEST_F(ClientBridge, TheInputBoxIsTheRoomsSecondRichcntl) {
+    const WindowHandle room = tree.Add(mdi, "AOL Child", "Lobby");
+    tree.Add(room, "_AOL_Static");
+    const WindowHandle conversation = tree.Add(room, "RICHCNTL");
+    tree.Add(conversation, "RICHCNTL");  // a grandchild does not count
+    tree.Add(room, "_AOL_Listbox");
+    EXPECT_EQ(FindInputBox(tree, room), 0u) << "one RICHCNTL is no input box";
+    const WindowHandle input = tree.Add(room, "RICHCNTL");
+    tree.Add(room, "RICHCNTL");
+    EXPECT_EQ(FindInputBox(tree, room), input);
+    EXPECT_EQ(FindInputBox(tree, 0), 0u);
+}
+
 TEST_F(ClientBridge, SendsTheLineToTheSecondRichEditThenEnter) {
     const WindowHandle room = tree.AddChatRoom(mdi);
     SendChatLine(tree, "<b>hello");
-    EXPECT_EQ(Received(tree.InputBoxOf(room)), Posted("<b>hello"));
+    const WindowHandle second = tree.At(room).children[1];  // as AddChatRoom made them
+    EXPECT_EQ(Received(second), Posted("<b>hello"));
     EXPECT_EQ(tree.AllMessages().size(), 2u) << "nothing else is touched";
 }
 
@@ -165,8 +179,8 @@ TEST(ClientBridgeText, LinesGoOutAndNamesComeInThroughTheWindowSystemsConversion
     const WindowHandle room = windows.AddChatRoom(mdi);
     SendChatLine(windows, "\xE2\x80\xA2 caf\xC3\xA9");
     EXPECT_EQ(windows.At(windows.InputBoxOf(room)).received,
-              (std::vector<ReceivedMessage>{{win::WM_SETTEXT, 0, "[\xE2\x80\xA2 caf\xC3\xA9]"},
-                                            {win::WM_CHAR, 13, ""}}));
+              (std::vector<ReceivedMessage>{{kWmSetText, 0, "[\xE2\x80\xA2 caf\xC3\xA9]"},
+                                            {kWmChar, kEnterCharacter, ""}}));
     EXPECT_EQ(GetScreenName(windows), "Jos<233>");
 }
 
@@ -176,10 +190,12 @@ TEST_F(ClientBridge, TextCrossesInTheAnsiCodePage) {
     EXPECT_EQ(Received(tree.InputBoxOf(room)), Posted("\x95 caf\xE9 &#9731;"));
 }
 
+constexpr auto kPatience = static_cast<unsigned>(kClientPatience.count());
+
 TEST_F(ClientBridge, EachMessageWaitsThePatienceAndAHungBoxGetsNoEnter) {
     const WindowHandle room = tree.AddChatRoom(mdi);
     EXPECT_EQ(SendChatLine(tree, "hi"), Delivery::Posted);
-    EXPECT_EQ(tree.timeouts, (std::vector<unsigned>{40'000, 40'000}));
+    EXPECT_EQ(tree.timeouts, (std::vector<unsigned>{kPatience, kPatience}));
     tree.At(tree.InputBoxOf(room)).hung = true;
     EXPECT_EQ(SendChatLine(tree, "again"), Delivery::NotAnswered);
     EXPECT_EQ(tree.AllMessages().size(), 2u) << "no Enter after text that did not go in";
@@ -193,13 +209,13 @@ TEST_F(ClientBridge, NoEnterFollowsTextThatWasNotAnsweredInTime) {
         FakeWindowTree windows;
         const WindowHandle room = windows.AddChatRoom(windows.AddClient());
         FakeWindowTree::Window& input = windows.At(windows.InputBoxOf(room));
-        input.answersAfter = 45'000;
+        input.answersAfter = kPatience + 5'000;
         input.begunWhenWaitEnds = begun;
         EXPECT_EQ(SendChatLine(windows, "late"), Delivery::NotAnswered);
-        input.answersAfter = 30'000;  // slow, within the patience
+        input.answersAfter = kPatience - 10'000;  // slow, within the patience
         EXPECT_EQ(SendChatLine(windows, "next"), Delivery::Posted);
         std::vector<ReceivedMessage> expected = Posted("next");
-        if (begun) expected.insert(expected.begin(), {win::WM_SETTEXT, 0, "late"});
+        if (begun) expected.insert(expected.begin(), {kWmSetText, 0, "late"});
         EXPECT_EQ(windows.At(windows.InputBoxOf(room)).received, expected);
     }
 }

@@ -146,7 +146,7 @@ class FakeChatLink : public virtual ui::ChatLink, public virtual CallLog {
         client.Add(mdi, "AOL Child", "Welcome, Jo!");
         room = client.AddChatRoom(mdi);
         client.onMessage = [this](WindowHandle, const ReceivedMessage& message) {
-            if (message.message == win::WM_SETTEXT) calls.push_back("Line " + message.text);
+            if (message.message == kWmSetText) calls.push_back("Line " + message.text);
         };
     }
     FakeChatLink(const FakeChatLink&) = delete;
@@ -156,7 +156,7 @@ class FakeChatLink : public virtual ui::ChatLink, public virtual CallLog {
     std::vector<std::string> Posted() {
         std::vector<std::string> lines;
         for (const auto& message : client.At(client.InputBoxOf(room)).received) {
-            if (message.message == win::WM_SETTEXT) lines.push_back(message.text);
+            if (message.message == kWmSetText) lines.push_back(message.text);
         }
         return lines;
     }

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "client/client_windows.h"
 #include "client/window_system.h"
 
 namespace hue::test {
@@ -66,32 +67,23 @@ class FakeWindowTree : public WindowSystem {
         return room;
     }
 
-    WindowHandle InputBoxOf(WindowHandle room) const {
-        int seen = 0;
-        for (WindowHandle child : windows_.at(room).children) {
-            if (windows_.at(child).className == "RICHCNTL" && ++seen == 2) return child;
-        }
-        return 0;
-    }
+    WindowHandle InputBoxOf(WindowHandle room) { return FindInputBox(*this, room); }
 
     Window& At(WindowHandle handle) { return windows_.at(handle); }
 
     // Every message received by any window, in order, with the receiver.
     std::vector<std::pair<WindowHandle, ReceivedMessage>> AllMessages() const { return log_; }
 
-    int lookups = 0;
     // Told of every message any window receives, as it arrives.
     std::function<void(WindowHandle, const ReceivedMessage&)> onMessage;
     std::vector<unsigned> timeouts;  // of every message handled, in milliseconds
 
     // WindowSystem
     WindowHandle FindWindowA(const char* className, const char* windowName) override {
-        ++lookups;
         return FindIn(topLevel_, 0, className, windowName);
     }
     WindowHandle FindWindowExA(WindowHandle parent, WindowHandle childAfter, const char* className,
                                const char* windowName) override {
-        ++lookups;
         const auto found = windows_.find(parent);
         if (found == windows_.end()) return 0;
         return FindIn(found->second.children, childAfter, className, windowName);
@@ -124,7 +116,7 @@ class FakeWindowTree : public WindowSystem {
         const bool answered = found->second.answersAfter <= timeout;
         if (!answered && !found->second.begunWhenWaitEnds) return false;
         ReceivedMessage received{message, wParam, {}};
-        if (message == win::WM_SETTEXT) received.text = reinterpret_cast<const char*>(lParam);
+        if (message == kWmSetText) received.text = reinterpret_cast<const char*>(lParam);
         found->second.received.push_back(received);
         log_.emplace_back(window, received);
         if (onMessage) onMessage(window, received);

@@ -19,6 +19,7 @@
 #include "fade/announcement.h"
 #include "fade/five_colour_fade.h"
 #include "fade/utf8.h"
+#include "tests/common/whole_file.h"
 #include "tests/unit/worked_example.h"
 
 namespace {
@@ -28,13 +29,6 @@ struct Outcome {
     std::string err;
     int status;
 };
-
-std::string Slurp(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream buffer;
-    buffer << in.rdbuf();
-    return buffer.str();
-}
 
 std::string Quote(const std::string& argument) {
     std::string quoted(1, '\'');
@@ -62,7 +56,8 @@ Outcome RunHueFade(const std::vector<std::string>& arguments, const std::string&
     for (const auto& argument : arguments) command.append(" ").append(Quote(argument));
     command.append(" <in >out 2>err");
     const int raw = std::system(command.c_str());
-    Outcome outcome{Slurp(dir / "out"), Slurp(dir / "err"), WIFEXITED(raw) ? WEXITSTATUS(raw) : -1};
+    Outcome outcome{hue::test::ReadWholeFile(dir / "out"), hue::test::ReadWholeFile(dir / "err"),
+                    WIFEXITED(raw) ? WEXITSTATUS(raw) : -1};
     std::filesystem::remove_all(dir);
     return outcome;
 }

@@ -10,7 +10,6 @@ namespace {
 struct StyledRun {
     std::string text;
     MarkupStyle style;
-    friend bool operator==(const StyledRun&, const StyledRun&) = default;
 };
 
 std::vector<StyledRun> Runs(std::string_view markup) {

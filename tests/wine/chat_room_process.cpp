@@ -1,7 +1,6 @@
 #include "tests/wine/chat_room_process.h"
 
-#include <fstream>
-#include <sstream>
+#include "tests/common/whole_file.h"
 
 namespace hue::test {
 
@@ -60,11 +59,26 @@ ChatRoomProcess::~ChatRoomProcess() {
     DeleteFileW(transcriptPath_.c_str());
 }
 
-std::string ChatRoomProcess::Transcript() const {
-    std::ifstream in(transcriptPath_.c_str(), std::ios::binary);
-    std::stringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
+std::string ChatRoomProcess::Transcript() const { return ReadWholeFile(transcriptPath_); }
+
+std::vector<chatroom::Received> ReceivedFromOutside(HWND control) {
+    std::vector<chatroom::Received> received;
+    // Asks entry after entry until the record ends, the window does not answer or is gone; a window
+    // that is no "RICHCNTL" answers 0 to everything, so the asking stops somewhere.
+    const auto ask = [&](UINT question, WPARAM index, LRESULT& answer) {
+        DWORD_PTR result = 0;
+        if (!SendMessageTimeoutA(control, question, index, 0, SMTO_NORMAL, 10000, &result)) return false;
+        answer = static_cast<LRESULT>(result);
+        return answer != -1;
+    };
+    for (WPARAM index = 0; index < 10'000; ++index) {
+        LRESULT message = -1, wParam = -1;
+        if (!ask(chatroom::kRecordedMessage, index, message) ||
+            !ask(chatroom::kRecordedWParam, index, wParam))
+            return received;
+        received.push_back({static_cast<UINT>(message), static_cast<WPARAM>(wParam)});
+    }
+    return received;
 }
 
 }  // namespace hue::test

@@ -1,9 +1,11 @@
 #pragma once
 
 // Starts the substitute chat room for one test and stops it afterwards.
+#include <ostream>
 #include <string>
 #include <vector>
 
+#include "win32/chat-room/message_record.h"
 #include "win32/common/windows_api.h"
 
 namespace hue::test {
@@ -30,4 +32,27 @@ class ChatRoomProcess {
 // The directory of this test program, with a trailing backslash.
 std::wstring ProgramDirectory();
 
+// Every message other threads have sent the chat room's "RICHCNTL" `control`, oldest first, as it
+// records them; empty when there is no such window.
+std::vector<chatroom::Received> ReceivedFromOutside(HWND control);
+
 }  // namespace hue::test
+
+namespace hue::chatroom {
+
+// How the tests name a recorded message.
+inline void PrintTo(const Received& received, std::ostream* out) {
+    switch (received.message) {
+        case WM_SETTEXT:
+            *out << "WM_SETTEXT";
+            break;
+        case WM_CHAR:
+            *out << "WM_CHAR";
+            break;
+        default:
+            *out << "message 0x" << std::hex << received.message << std::dec;
+    }
+    *out << " wParam " << received.wParam;
+}
+
+}  // namespace hue::chatroom

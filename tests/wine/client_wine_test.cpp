@@ -14,10 +14,14 @@
 namespace hue {
 namespace {
 
+using chatroom::Received;
 using test::ChatRoomProcess;
+using test::ReceivedFromOutside;
 using Clock = std::chrono::steady_clock;
 
 win32::User32WindowSystem windows;
+
+HWND ToHwnd(WindowHandle window) { return reinterpret_cast<HWND>(window); }
 
 std::string Caption(HWND window) {
     char text[256] = {};
@@ -27,12 +31,28 @@ std::string Caption(HWND window) {
 
 // The caption of the room's "_AOL_Static", which names the room.
 std::string RoomName(WindowHandle room) {
-    return Caption(FindWindowExA(reinterpret_cast<HWND>(room), nullptr, "_AOL_Static", nullptr));
+    return Caption(FindWindowExA(ToHwnd(room), nullptr, "_AOL_Static", nullptr));
+}
+
+// The topmost chat room's input box, as the tool finds it.
+HWND InputBox() { return ToHwnd(FindInputBox(windows, FindChatRoom(windows))); }
+
+// The room's first "RICHCNTL", which shows its lines.
+HWND ConversationBox(HWND room) { return FindWindowExA(room, nullptr, "RICHCNTL", nullptr); }
+
+// What the input box gets for each line posted: its text, then Enter.
+std::vector<Received> Posted(int lines) {
+    std::vector<Received> messages;
+    for (int i = 0; i < lines; ++i) {
+        messages.push_back({WM_SETTEXT, 0});
+        messages.push_back({WM_CHAR, kEnterCharacter});
+    }
+    return messages;
 }
 
 // The room's conversation, read across the process boundary.
 std::string Conversation(HWND room) {
-    const HWND conversation = FindWindowExA(room, nullptr, "RICHCNTL", nullptr);
+    const HWND conversation = ConversationBox(room);
     const auto length = SendMessageA(conversation, WM_GETTEXTLENGTH, 0, 0);
     std::string text(static_cast<std::size_t>(length) + 1, '\0');
     text.resize(static_cast<std::size_t>(
@@ -62,7 +82,10 @@ TEST(ChatRoomOverUser32, LineArrivesWholeAndExactly) {
     START_CHAT_ROOM(room);
     SendChatLine(windows, "<b><Font Color=#0055AA>H<Font Color=#00AA55>i");
     EXPECT_EQ(room.Transcript(), "<b><Font Color=#0055AA>H<Font Color=#00AA55>i\n");
-    EXPECT_TRUE(ConversationShows(reinterpret_cast<HWND>(FindChatRoom(windows)), "VelmorFan:"));
+    const HWND chatRoom = ToHwnd(FindChatRoom(windows));
+    EXPECT_EQ(ReceivedFromOutside(InputBox()), Posted(1)) << "one WM_SETTEXT, one WM_CHAR";
+    EXPECT_EQ(ReceivedFromOutside(ConversationBox(chatRoom)), std::vector<Received>{}) << "nothing else";
+    EXPECT_TRUE(ConversationShows(chatRoom, "VelmorFan:"));
 }
 
 TEST(ChatRoomOverUser32, FadedLineOf32767CharactersArrivesWhole) {
@@ -80,12 +103,13 @@ TEST(ChatRoomOverUser32, FadedLineOf32767CharactersArrivesWhole) {
 
 TEST(ChatRoomOverUser32, EmptyLineEmptiesTheBoxAndStillPosts) {
     START_CHAT_ROOM(room);
-    const HWND chatRoom = reinterpret_cast<HWND>(FindChatRoom(windows));
-    const HWND input =
-        FindWindowExA(chatRoom, FindWindowExA(chatRoom, nullptr, "RICHCNTL", nullptr), "RICHCNTL", nullptr);
+    const HWND input = InputBox();
     SendMessageA(input, WM_SETTEXT, 0, reinterpret_cast<LPARAM>("a half-typed draft"));
     SendChatLine(windows, "");
     EXPECT_EQ(room.Transcript(), "\n");
+    std::vector<Received> expected = Posted(1);
+    expected.insert(expected.begin(), {WM_SETTEXT, 0});  // the draft
+    EXPECT_EQ(ReceivedFromOutside(input), expected);
     EXPECT_EQ(GetWindowTextLengthA(input), 0);
 }
 
@@ -103,6 +127,9 @@ TEST(ChatRoomOverUser32, TopmostOfTwoRoomsGetsTheLine) {
         if (Caption(child) == "Town Square - Room 2") otherRoom = child;
     }
     ASSERT_TRUE(lobby && otherRoom);
+    EXPECT_EQ(ReceivedFromOutside(InputBox()), Posted(1));
+    EXPECT_EQ(ReceivedFromOutside(ToHwnd(FindInputBox(windows, reinterpret_cast<WindowHandle>(otherRoom)))),
+              std::vector<Received>{});
     // Once the lobby shows the line, the other room has had its chance to show it too.
     EXPECT_TRUE(ConversationShows(lobby, "to the lobby"));
     EXPECT_EQ(Conversation(otherRoom), "");
@@ -116,16 +143,19 @@ TEST(ChatRoomOverUser32, DecoyAboveTheRoomIsPassedOver) {
 }
 
 TEST(ChatRoomOverUser32, WithoutRoomOrInputBoxNothingIsSent) {
-    {
-        START_CHAT_ROOM(room, L"--rooms", L"0");
-        EXPECT_EQ(FindChatRoom(windows), 0u);
-        SendChatLine(windows, "nowhere");
-        EXPECT_EQ(room.Transcript(), "");
-    }
-    {
-        START_CHAT_ROOM(room, L"--no-input-box");
-        EXPECT_NE(FindChatRoom(windows), 0u);
-        SendChatLine(windows, "nowhere");
+    struct Case {
+        const char* name;
+        std::vector<std::wstring> arguments;
+        bool room;
+    };
+    const Case cases[] = {{"no room", {L"--rooms", L"0"}, false},
+                          {"no input box", {L"--no-input-box"}, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ChatRoomProcess room(c.arguments);
+        ASSERT_TRUE(room.started()) << "chat-room.exe did not start";
+        EXPECT_EQ(FindChatRoom(windows) != 0, c.room);
+        EXPECT_EQ(SendChatLine(windows, "nowhere"), Delivery::NoChatRoom);
         EXPECT_EQ(room.Transcript(), "");
     }
 }
@@ -246,6 +276,7 @@ TEST(ChatRoomOverUser32, SlowInputBoxGetsEveryLineInOrder) {
     START_CHAT_ROOM(room, L"--slow-input", L"1500");
     for (const char* line : {"one", "two", "three"}) EXPECT_EQ(SendChatLine(windows, line), Delivery::Posted);
     EXPECT_EQ(room.Transcript(), "one\ntwo\nthree\n");
+    EXPECT_EQ(ReceivedFromOutside(InputBox()), Posted(3));
 }
 
 // A client hung past the patience gets no Enter, and the next line goes in whole after it recovers.
@@ -263,6 +294,12 @@ TEST(ChatRoomOverUser32, ClientHungPastThePatienceGetsNoEnter) {
     EXPECT_EQ(DeliverChatLine(windows, *text, std::chrono::milliseconds(1000)), Delivery::NotAnswered);
     EXPECT_EQ(SendChatLine(windows, "found"), Delivery::Posted);
     EXPECT_EQ(room.Transcript(), "/hang 4\nfound\n");
+    // Windows withdraws the text the hung box had not taken; Wine hands it over late. Either way
+    // only the two lines posted got an Enter.
+    std::vector<Received> received = ReceivedFromOutside(InputBox());
+    if (received.size() == 5 && received[2] == Received{WM_SETTEXT, 0})
+        received.erase(received.begin() + 2);  // "lost", handed over late
+    EXPECT_EQ(received, Posted(2));
 }
 
 bool AnsiCodePageIs1252() { return GetACP() == 1252; }
@@ -296,10 +333,9 @@ TEST(ChatRoomOverUser32, CharactersTheCodePageLacksGoAsReferencesAndAreShown) {
     START_CHAT_ROOM(room);
     SendChatLine(windows, "<Font Color=#FF0000>\xCE\xA9<Font Color=#00FF00>\xF0\x9F\x98\x80");
     EXPECT_EQ(room.Transcript(), "<Font Color=#FF0000>&#937;<Font Color=#00FF00>&#128512;\n");
-    const HWND chatRoom = reinterpret_cast<HWND>(FindChatRoom(windows));
     // The host "RICHCNTL" is an ANSI window; its inner rich edit answers in Unicode.
-    const HWND conversation = FindWindowExW(FindWindowExW(chatRoom, nullptr, L"RICHCNTL", nullptr), nullptr,
-                                            L"RichEdit20W", nullptr);
+    const HWND conversation =
+        FindWindowExW(ConversationBox(ToHwnd(FindChatRoom(windows))), nullptr, L"RichEdit20W", nullptr);
     std::wstring shown;
     for (int i = 0; i < 100 && shown.find(L"\u03A9") == std::wstring::npos; ++i) {
         Sleep(50);  // shown once the Enter has been answered

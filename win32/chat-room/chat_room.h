@@ -1,16 +1,21 @@
 #pragma once
 
 #include <cstdio>
-#include <string>
-#include <vector>
+#include <deque>
 
 #include "win32/chat-room/options.h"
 #include "win32/common/windows_api.h"
 
 namespace hue::chatroom {
 
+struct ChatClient;
+
+// The id of a room's "Send" button.
+inline constexpr int kSendButtonId = 1;
+
 // One chat room: its client window and the five children the tool looks for.
 struct Room {
+    ChatClient* client = nullptr;
     HWND window = nullptr;
     HWND conversation = nullptr;  // first "RICHCNTL": the room's lines
     HWND input = nullptr;         // second "RICHCNTL": the input box
@@ -25,7 +30,7 @@ struct ChatClient {
     HWND frame = nullptr;
     HWND mdi = nullptr;
     HWND welcome = nullptr;
-    std::vector<Room> rooms;
+    std::deque<Room> rooms;  // each room's window holds its address, which a deque keeps
 };
 
 // Registers the window classes and builds the frame with its client windows.

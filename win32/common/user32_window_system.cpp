@@ -13,6 +13,12 @@ WindowHandle FromHwnd(HWND window) { return reinterpret_cast<WindowHandle>(windo
 
 constexpr std::size_t kLongestCaption = std::size_t{1} << 20;
 
+// The bridge names the platform's values without <windows.h>; here they meet the real ones.
+static_assert(kWmSetText == WM_SETTEXT);
+static_assert(kWmChar == WM_CHAR);
+static_assert(kSmtoNormal == SMTO_NORMAL);
+static_assert(kSmtoErrorOnExit == SMTO_ERRORONEXIT);
+
 }  // namespace
 
 WindowHandle User32WindowSystem::FindWindowA(const char* className, const char* windowName) {
