@@ -5,6 +5,7 @@ import os
 import subprocess
 import tempfile
 import time
+import unittest
 from pathlib import Path
 
 BUILD = Path(os.environ.get('HUE_BUILD_DIR', Path(__file__).resolve().parents[2] / 'build' / 'win64'))
@@ -290,3 +291,14 @@ class Session:
 
     def tool_ended(self):
         return self.tool.poll() is not None
+
+
+class WithTheTool(unittest.TestCase):
+    """A test that starts the chat room and the tool, and waits for the three start-up lines."""
+
+    def setUp(self):
+        self.session = Session()
+        self.session.wait_for_lines(3)
+
+    def tearDown(self):
+        self.session.__exit__()

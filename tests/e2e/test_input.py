@@ -4,7 +4,7 @@ does not send what Windows sends, ui-probe sends it."""
 import time
 import unittest
 
-from harness import Session, probe_state, text_of, wait_until, wine, xdotool
+from harness import WithTheTool, probe_state, text_of, wait_until, wine, xdotool
 
 # The stops Tab goes through after red1, up to and including the option group.
 STOPS_AFTER_RED1 = ['green1', 'blue1', 'green2', 'red2', 'blue2', 'green3', 'red3', 'blue3', 'Text1', 'SSCommand1',
@@ -31,14 +31,7 @@ def options_become(expected):
     return seen[0]
 
 
-class WithTheTool(unittest.TestCase):
-    def setUp(self):
-        self.session = Session()
-        self.session.wait_for_lines(3)
-
-    def tearDown(self):
-        self.session.__exit__()
-
+class InputTest(WithTheTool):
     def send_line(self, typed=''):
         """Types on at the end of Text1 and presses "Send Chat"; returns the lines the chat room got."""
         before = len(self.session.lines())
@@ -62,7 +55,7 @@ class WithTheTool(unittest.TestCase):
         self.assertEqual(probe_state()['iconic'], '0', what + ': the window was minimised')
 
 
-class OptionGroup(WithTheTool):
+class OptionGroup(InputTest):
     def test_the_group_is_one_tab_stop_and_the_arrow_keys_choose_within_it(self):
         self.session.wait_for_state('focus', 'red1')
         self.session.key('shift+Tab')
@@ -97,7 +90,7 @@ class OptionGroup(WithTheTool):
         self.assertEqual(self.send_line(), [b'<b><Font Color=#00FF00>a'])
 
 
-class Labels(WithTheTool):
+class Labels(InputTest):
     def test_cross_pressed_and_released_elsewhere_does_nothing(self):
         for label in ('Label3', 'Label2'):
             x, y = self.session.centre(label)
@@ -122,7 +115,7 @@ class Labels(WithTheTool):
         wait_until(self.session.tool_ended, timeout=20, what='the left click on the cross to end the tool')
 
 
-class MouseButtons(WithTheTool):
+class MouseButtons(InputTest):
     def test_double_click_of_any_button_moves_the_window_like_a_single_press(self):
         # X buttons 1 and 2 are X11's buttons 8 and 9.
         for button, (dx, dy) in ((3, (30, 20)), (2, (-25, 15)), (8, (20, -10)), (1, (-15, -15))):
@@ -138,7 +131,7 @@ class MouseButtons(WithTheTool):
         self.assertEqual(wine('ui-probe.exe', 'xbutton', 'color5').strip(), '1')
 
 
-class Buttons3D(WithTheTool):
+class Buttons3D(InputTest):
     def test_held_enter_clicks_once(self):
         self.send_line('a')
         self.session.wait_for_state('focus', 'SSCommand1')

@@ -3,7 +3,7 @@ import time
 import unittest
 
 from fade_oracle import BLUE, GREEN, START_PALETTE, announcement, fade
-from harness import Session, probe_state, tool_visible, wait_until, wine
+from harness import Session, WithTheTool, probe_state, tool_visible, wait_until, wine
 
 
 def ansi(text):
@@ -43,14 +43,7 @@ class StartUp(unittest.TestCase):
             self.assertEqual(session.lines()[2], ansi(announcement('\u2022 User: ')))
 
 
-class Sending(unittest.TestCase):
-    def setUp(self):
-        self.session = Session()
-        self.session.wait_for_lines(3)
-
-    def tearDown(self):
-        self.session.__exit__()
-
+class Sending(WithTheTool):
     def press(self, button, expect):
         before = len(self.session.lines())
         self.session.click(button)

@@ -4,7 +4,7 @@ import time
 import unittest
 
 from fade_oracle import START_PALETTE, fade
-from harness import Answers, Session, notice, probe_state, tool_visible, wait_until, wine
+from harness import Answers, Session, WithTheTool, notice, probe_state, tool_visible, wait_until, wine
 from test_send_and_exit import announced
 
 # The measure of a window that still answers: repaint, drag, sliders and buttons work.
@@ -19,14 +19,7 @@ def wavy(text):
     return fade(START_PALETTE, text, wavy=True).encode()
 
 
-class SlowClient(unittest.TestCase):
-    def setUp(self):
-        self.session = Session()
-        self.session.wait_for_lines(3)
-
-    def tearDown(self):
-        self.session.__exit__()
-
+class SlowClient(WithTheTool):
     def say(self, command):
         before = len(self.session.lines())
         self.session.say_in_chat_room(command)
@@ -34,8 +27,10 @@ class SlowClient(unittest.TestCase):
 
     def type_line(self, text):
         self.session.click('Text1')
+        self.session.wait_for_state('focus', 'Text1')
         self.session.key('End', 'shift+Home', 'BackSpace')
         self.session.type(text)
+        self.session.wait_for_text('Text1', text)
 
     def test_input_box_taking_8_s_over_each_message(self):
         self.say('/slow 8000')
@@ -46,7 +41,8 @@ class SlowClient(unittest.TestCase):
         # The window is dragged while the client takes its time.
         before = self.session.refresh_box()
         self.session.drag(before[0] + 70, before[1] + 6, 30, 20)
-        self.assertEqual(self.session.refresh_box()[:2], (before[0] + 30, before[1] + 20))
+        self.assertEqual(self.session.wait_for_box(before[0] + 30, before[1] + 20)[:2],
+                         (before[0] + 30, before[1] + 20))
         lines = self.session.wait_for_lines(5, timeout=60)
         arrived = time.monotonic() - pressed
         longest = answers.longest()

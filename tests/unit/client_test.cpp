@@ -5,6 +5,7 @@
 #include "client/code_page_text.h"
 #include "fade/announcement.h"
 #include "fade/five_colour_fade.h"
+#include "tests/common/code_page_cases.h"
 #include "tests/unit/fake_window_tree.h"
 
 namespace hue {
@@ -264,26 +265,9 @@ TEST_F(ClientBridge, AnnouncementSendsItsMarkup) {
 // Characters Windows-1252 lacks go as references, one per code point, each inside its colour group;
 // characters it has go as its bytes; an "&" typed by the user is not escaped.
 TEST(CodePageText, MissingCharactersGoAsNumericReferences) {
-    struct Row {
-        std::string name, utf8, expected;
-    };
-    const Row rows[] = {
-        {"Greek", "\xCE\xA9\xCF\x80", "&#937;&#960;"},
-        {"Cyrillic", "\xD0\x96\xD0\xB6", "&#1046;&#1078;"},
-        {"CJK", "\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E", "&#26085;&#26412;&#35486;"},
-        {"emoji outside the BMP",
-         "A\xF0\x9F\x98\x80"
-         "B",
-         "A&#128512;B"},
-        {"combining acute", "e\xCC\x81", "e&#769;"},
-        {"precomposed", "\xC3\xA9", "\xE9"},
-        {"byte order mark", "\xEF\xBB\xBFx", "&#65279;x"},
-        {"ampersand and a typed reference", "Tom & Jerry &#937;", "Tom & Jerry &#937;"},
-        {"Windows-1252's own", "\xE2\x82\xAC \xE2\x80\xA2 \xC5\x93", "\x80 \x95 \x9C"},
-    };
-    for (const Row& row : rows) {
+    for (const test::CodePageCase& row : test::CodePageCases()) {
         SCOPED_TRACE(row.name);
-        EXPECT_EQ(ToCodePage(row.utf8, test::Windows1252), row.expected);
+        EXPECT_EQ(ToCodePage(row.utf8, test::Windows1252), row.windows1252);
     }
     EXPECT_EQ(ToCodePage("\xFF", test::Windows1252), "") << "not UTF-8";
 }

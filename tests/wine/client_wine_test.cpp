@@ -7,6 +7,7 @@
 #include "client/client_windows.h"
 #include "fade/announcement.h"
 #include "fade/five_colour_fade.h"
+#include "tests/common/code_page_cases.h"
 #include "tests/wine/chat_room_process.h"
 #include "win32/common/ansi_text.h"
 #include "win32/common/user32_window_system.h"
@@ -309,26 +310,9 @@ bool AnsiCodePageIs1252() { return GetACP() == 1252; }
 TEST(ChatRoomOverUser32, CharactersTheCodePageLacksGoAsReferencesAndAreShown) {
     if (!AnsiCodePageIs1252())
         GTEST_SKIP() << "the table is for Windows-1252; this prefix has code page " << GetACP();
-    struct Row {
-        const char* name;
-        std::string utf8, sent;
-    };
-    const Row rows[] = {
-        {"Greek and Cyrillic", "\xCE\xA9\xCF\x80 \xD0\x96\xD0\xB6", "&#937;&#960; &#1046;&#1078;"},
-        {"CJK", "\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E", "&#26085;&#26412;&#35486;"},
-        {"emoji outside the BMP",
-         "A\xF0\x9F\x98\x80"
-         "B",
-         "A&#128512;B"},
-        {"combining acute", "e\xCC\x81", "e&#769;"},
-        {"byte order mark", "\xEF\xBB\xBFx", "&#65279;x"},
-        {"no best fit for the ohm sign", "\xE2\x84\xA6", "&#8486;"},
-        {"the code page's own", "caf\xC3\xA9 \xE2\x80\xA2 \xE2\x82\xAC", "caf\xE9 \x95 \x80"},
-        {"an ampersand stays", "Tom & Jerry", "Tom & Jerry"},
-    };
-    for (const Row& row : rows) {
+    for (const test::CodePageCase& row : test::CodePageCases()) {
         SCOPED_TRACE(row.name);
-        EXPECT_EQ(windows.Utf8ToAnsi(row.utf8), row.sent);
+        EXPECT_EQ(windows.Utf8ToAnsi(row.utf8), row.windows1252);
     }
     START_CHAT_ROOM(room);
     SendChatLine(windows, "<Font Color=#FF0000>\xCE\xA9<Font Color=#00FF00>\xF0\x9F\x98\x80");
