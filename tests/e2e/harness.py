@@ -237,13 +237,6 @@ class Session:
         return wait_until(lambda: text_of(control) == text, timeout=timeout,
                           what='%s to read %r' % (control, text[:40]))
 
-    def type_into(self, control, text):
-        """Clicks a text box, waits for the focus, types the text and waits for the box to show it."""
-        self.click(control)
-        self.wait_for_state('focus', control)
-        self.type(text)
-        self.wait_for_text(control, text)
-
     def wait_for_box(self, left, top, timeout=15):
         """Waits for the window's top-left corner to reach (left, top); returns the box it last had."""
         try:
@@ -251,6 +244,22 @@ class Session:
         except AssertionError:
             pass
         return self.box
+
+    def replace_text(self, control, text):
+        """Clicks a text box, waits for the focus, replaces its text by typing and waits for the box
+        to show it."""
+        self.click(control)
+        self.wait_for_state('focus', control)
+        self.key('End', 'shift+Home', 'BackSpace')
+        self.type(text)
+        self.wait_for_text(control, text)
+
+    def lines_after_sending(self, text):
+        """Replaces Text1 with the text, presses "Send Chat" and returns the lines that came next."""
+        before = len(self.lines())
+        self.replace_text('Text1', text)
+        self.click('SSCommand1')
+        return self.wait_for_lines(before + 1, timeout=60)[before:]
 
     def choose(self, option):
         self.click(option)

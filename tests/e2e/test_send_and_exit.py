@@ -50,7 +50,7 @@ class Sending(WithTheTool):
         return self.session.wait_for_lines(before + expect)[before:]
 
     def test_bold_hello_world_with_send_chat_and_wavy(self):
-        self.session.type_into('Text1', 'Hello world')
+        self.session.replace_text('Text1', 'Hello world')
         self.session.choose('Option1')
         self.assertEqual(self.press('SSCommand1', 1), [
             b'<b><Font Color=#0055AA>H<Font Color=#00AA55>e<Font Color=#00FF00>l<Font Color=#00AA55>l'
@@ -76,7 +76,7 @@ class Sending(WithTheTool):
         self.session.click('blue5', dx=2)  # group 5's blue goes to 254
         for _ in range(2):
             self.session.click('red2', dx=2)  # group 2's green goes to 253
-        self.session.type_into('Text1', 'Shades of blue')
+        self.session.replace_text('Text1', 'Shades of blue')
         colours = [(3, 0, 255), (0, 253, 0), BLUE, GREEN, (0, 0, 254)]
         self.assertEqual(self.press('SSCommand1', 1), [fade(colours, 'Shades of blue').encode()])
 

@@ -26,11 +26,7 @@ class SlowClient(WithTheTool):
         self.session.wait_for_lines(before + 1)
 
     def type_line(self, text):
-        self.session.click('Text1')
-        self.session.wait_for_state('focus', 'Text1')
-        self.session.key('End', 'shift+Home', 'BackSpace')
-        self.session.type(text)
-        self.session.wait_for_text('Text1', text)
+        self.session.replace_text('Text1', text)
 
     def test_input_box_taking_8_s_over_each_message(self):
         self.say('/slow 8000')
@@ -63,8 +59,9 @@ class SlowClient(WithTheTool):
         arrived = time.monotonic() - hung
         longest = answers.longest()
         print('\nhung 30 s: both lines posted after %.1f s; longest unanswered %.2f s' % (arrived, longest))
-        time.sleep(1)
-        self.assertEqual(self.session.lines()[3:], [b'/hang 30', plain('first'), wavy('second')])
+        # A line sent next arrives right after them: neither was posted twice.
+        self.assertEqual(lines[3:] + self.session.lines_after_sending('third'),
+                         [b'/hang 30', plain('first'), wavy('second'), plain('third')])
         self.assertLess(longest, ANSWERS_WITHIN)
         self.assertIsNone(notice())
 
@@ -112,7 +109,7 @@ class StartAndSecondCopy(unittest.TestCase):
             session.wait_for_lines(3)
             second = wine('hue-weaver.exe', background=True)
             self.assertEqual(second.wait(timeout=30), 0)
-            time.sleep(2)
+            # Whatever the second copy sent was handled before it could end.
             self.assertEqual(len(session.lines()), 3)
             self.assertEqual(probe_state()['visible'], '1')
             self.assertFalse(session.tool_ended())
@@ -147,8 +144,9 @@ class WhatIsSent(unittest.TestCase):
             session.click('SSCommand1')
             shown = wait_until(notice, timeout=20, interval=0.5, what='the notice')
             self.assertIn('too long', shown)
-            time.sleep(1)
-            self.assertEqual(len(session.lines()), 3)
+            # Lines reach the room in order: once a short line sent next has arrived, nothing of the
+            # long one went before it.
+            self.assertEqual(session.lines_after_sending('ok'), [plain('ok')])
 
 
 if __name__ == '__main__':
