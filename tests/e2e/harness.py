@@ -12,9 +12,9 @@ BUILD = Path(os.environ.get('HUE_BUILD_DIR', Path(__file__).resolve().parents[2]
 BIN = BUILD / 'bin'
 ARTEFACTS = Path(os.environ.get('HUE_ARTEFACTS', BUILD / 'artefacts'))
 WINE_RUN = Path(__file__).resolve().parents[2] / 'cmake' / 'wine-run'
-TITLE = "Velmor's Hue-Weaver"
 # What the window layer's layout puts where, at 96 dpi, read from the control table itself.
 _layout = None
+_title = None
 
 
 def environment():
@@ -100,8 +100,16 @@ def text_of(control):
     return wine('ui-probe.exe', 'text', control).rstrip('\n')
 
 
+def title():
+    """The tool window's title, as the control table gives it."""
+    global _title
+    if _title is None:
+        _title = wine('ui-probe.exe', 'title').rstrip('\n')
+    return _title
+
+
 def tool_visible():
-    found = subprocess.run(['xdotool', 'search', '--onlyvisible', '--name', '^' + TITLE + '$'], env=environment(),
+    found = subprocess.run(['xdotool', 'search', '--onlyvisible', '--name', '^' + title() + '$'], env=environment(),
                            capture_output=True, text=True)
     return found.returncode == 0 and found.stdout.strip() != ''
 

@@ -14,15 +14,13 @@ import unittest
 import zipfile
 from pathlib import Path
 
-from harness import TITLE, WINE_RUN, Session, environment, tool_visible, wait_until
+from harness import WINE_RUN, Session, environment, tool_visible, wait_until
 from test_send_and_exit import announced
 
 RELEASE = Path(os.environ.get('HUE_RELEASE_DIR', Path(__file__).resolve().parents[2] / 'build' / 'release'))
 PRODUCT_ENV = Path(os.environ.get('HUE_PRODUCT_ENV', ''))
 MAKE_MSI = Path(__file__).resolve().parents[2] / 'packaging' / 'make-msi'
 PREFIX = Path(os.environ.get('HUE_WINE_PREFIX', ''))
-# The product is named as its window.
-PRODUCT = TITLE
 OWN_KEY = "HKCU\\Software\\Velmor's Hue-Weaver"
 
 
@@ -114,6 +112,10 @@ def product_facts():
         key, _, value = line.partition('=')
         facts[key] = value
     return facts
+
+
+# The product's name, as the build gave it to the installer.
+PRODUCT = product_facts()['product_name'] if PRODUCT_ENV.is_file() else ''
 
 
 def version_resource(program):

@@ -4,6 +4,7 @@
 //                          control that has the keyboard focus, the selected option, Text2 and
 //                          the window holding the mouse
 //   ui-probe foreground    the class of the foreground window, the tool running or not
+//   ui-probe title         the tool window's title, from the control table
 //   ui-probe boxes         every child window's name and box in the tool window's client area, as
 //                          the window made them
 //   ui-probe notify NAME   sends the tool window the BN_CLICKED that Windows sends for a radio button
@@ -178,6 +179,11 @@ int main(int argc, char** argv) {
         std::printf("%ld %ld %ld %ld\n", box.left, box.top, box.right, box.bottom);
         return 0;
     }
+    if (std::strcmp(command, "title") == 0) {
+        std::printf("%.*s\n", static_cast<int>(hue::ui::kForm1.caption.size()),
+                    hue::ui::kForm1.caption.data());
+        return 0;
+    }
     if (std::strcmp(command, "foreground") == 0) {
         std::printf("%s\n", ForegroundClass().c_str());
         return 0;
@@ -245,6 +251,6 @@ int main(int argc, char** argv) {
     std::fprintf(
         stderr,
         "usage: ui-probe layout|state|boxes|restore|close|chat-input|text NAME|cancel-mode|notify NAME|"
-        "repeat-enter NAME|xbutton NAME|answers SECONDS|notice|foreground\n");
+        "repeat-enter NAME|xbutton NAME|answers SECONDS|notice|foreground|title\n");
     return 2;
 }
