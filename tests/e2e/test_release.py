@@ -153,10 +153,10 @@ class InstalledFromTheMsi(unittest.TestCase):
     def start_from_the_start_menu_and_exit(self, chat_room_program):
         """Starts the tool through its shortcut beside the given chat room; checks what it announces."""
         with Session(start_tool=False, chat_room_program=chat_room_program) as session:
-            start = PREFIX / 'drive_c' / 'windows' / 'command' / 'start.exe'
-            # start hands the shortcut to the shell, which starts its target and returns at once; the
-            # tool inherits no output of this test, so nothing waits for it to close them.
-            subprocess.run([str(WINE_RUN), str(start), '/unix', str(shortcut())], env=environment(),
+            # Wine's own start (64-bit, like everything wine-run starts by name) hands the shortcut to
+            # the shell, which starts its target and returns at once; the tool inherits no output of
+            # this test, so nothing waits for it to close them.
+            subprocess.run([str(WINE_RUN), 'start', '/unix', str(shortcut())], env=environment(),
                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, check=True, timeout=60)
             wait_until(tool_visible, timeout=30, what='the installed tool\'s window')
             self.assertEqual(session.wait_for_lines(3), announced('Loaded'))
