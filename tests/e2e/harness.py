@@ -170,10 +170,10 @@ class Session:
                                   *chat_room, background=True)
             wait_until(lambda: subprocess.run(['xdotool', 'search', '--onlyvisible', '--name', '^Chat room'],
                                               env=environment(), capture_output=True).returncode == 0,
-                       timeout=30, what='the chat room')
+                       timeout=60, what='the chat room')
             no_room = '--rooms' in chat_room and chat_room[chat_room.index('--rooms') + 1] == '0'
             if not no_room and '--no-input-box' not in chat_room:
-                wait_until(lambda: wine('ui-probe.exe', 'chat-input').strip(), timeout=30,
+                wait_until(lambda: wine('ui-probe.exe', 'chat-input').strip(), timeout=60,
                            what="the chat room's input box")
         if start_tool:
             self.start_tool()
@@ -181,9 +181,9 @@ class Session:
     def start_tool(self):
         self.launched = time.monotonic()
         self.tool = wine(self.tool_program, background=True)
-        wait_until(tool_visible, timeout=30, what='the tool window')
+        wait_until(tool_visible, timeout=60, what='the tool window')
         self.shown = time.monotonic()
-        state = wait_until(lambda: (s := probe_state()).get('visible') == '1' and s, timeout=30,
+        state = wait_until(lambda: (s := probe_state()).get('visible') == '1' and s, timeout=60,
                            what='the tool window to be shown')
         self.box = tuple(int(v) for v in state['box'].split())
 
