@@ -1,7 +1,6 @@
 #include "client/chat_line.h"
 
 #include "client/client_windows.h"
-#include "fade/announcement.h"
 
 namespace hue {
 
@@ -30,14 +29,10 @@ Delivery DeliverChatLine(WindowSystem& windows, std::string_view clientText,
     return Delivery::Posted;
 }
 
-Delivery SendChatLine(WindowSystem& windows, MarkupView line) {
+Delivery SendChatLine(WindowSystem& windows, MarkupView line, std::chrono::milliseconds patience) {
     const auto text = ClientText(windows, line);
     if (!text) return Delivery::TooLong;
-    return DeliverChatLine(windows, *text);
-}
-
-void FadeAnnouncement(WindowSystem& windows, TextView text) {
-    SendChatLine(windows, AnnouncementMarkup(text));
+    return DeliverChatLine(windows, *text, patience);
 }
 
 }  // namespace hue

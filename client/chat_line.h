@@ -45,10 +45,8 @@ enum class Delivery {
 Delivery DeliverChatLine(WindowSystem& windows, std::string_view clientText,
                          std::chrono::milliseconds patience = kClientPatience);
 
-// ClientText and DeliverChatLine in one call, for callers that may block.
-Delivery SendChatLine(WindowSystem& windows, MarkupView line);
-
-// Colours the text with the announcement fade and sends it as one chat line, blocking.
-void FadeAnnouncement(WindowSystem& windows, TextView text);
+// Converts the line of chat markup for the client (ClientText) and delivers it: what the chat sender
+// does with every line it is handed. Blocks.
+Delivery SendChatLine(WindowSystem& windows, MarkupView line, std::chrono::milliseconds patience = kClientPatience);
 
 }  // namespace hue

@@ -19,10 +19,10 @@ ChatLineSender::~ChatLineSender() {
     thread_.join();
 }
 
-void ChatLineSender::Send(std::string clientText) {
+void ChatLineSender::Send(Markup line) {
     {
         const std::lock_guard lock(mutex_);
-        lines_.push_back(std::move(clientText));
+        lines_.push_back(std::move(line));
     }
     changed_.notify_all();
 }
@@ -44,8 +44,9 @@ void ChatLineSender::Run() {
         lines_.pop_front();
         busy_ = true;
         lock.unlock();
-        const Delivery delivery = DeliverChatLine(windows_, line, patience_);
-        if (delivery == Delivery::NotAnswered && onNotPosted_) onNotPosted_();
+        const Delivery delivery = SendChatLine(windows_, line, patience_);
+        if ((delivery == Delivery::NotAnswered || delivery == Delivery::TooLong) && onNotPosted_)
+            onNotPosted_(delivery);
         lock.lock();
         busy_ = false;
         if (delivery == Delivery::NotAnswered) ++notAnswered_;

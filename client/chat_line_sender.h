@@ -17,8 +17,9 @@ namespace hue {
 // the room in the order they were handed over; each is delivered whole or reported.
 class ChatLineSender {
   public:
-    // Called on the sender's thread for every line the client did not answer for (no Enter went).
-    using OnNotPosted = std::function<void()>;
+    // Called on the sender's thread for every line that was not posted although a chat room was
+    // there: too long for the client (nothing went), or not answered for (no Enter went).
+    using OnNotPosted = std::function<void(Delivery)>;
 
     ChatLineSender(WindowSystem& windows, OnNotPosted onNotPosted,
                    std::chrono::milliseconds patience = kClientPatience);
@@ -27,8 +28,8 @@ class ChatLineSender {
     ChatLineSender(const ChatLineSender&) = delete;
     ChatLineSender& operator=(const ChatLineSender&) = delete;
 
-    // Queues a line (bytes from ClientText) and returns at once.
-    void Send(std::string clientText);
+    // Queues a line of chat markup and returns at once; the sender converts it for the client.
+    void Send(Markup line);
 
     // Waits until every line handed over has been delivered, or the client has left one unanswered
     // since this call (it will not answer the rest either), or the deadline passes. Returns whether

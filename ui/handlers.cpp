@@ -3,7 +3,6 @@
 #include <new>
 
 #include "client/chat_line.h"
-#include "client/client_windows.h"
 #include "fade/announcement.h"
 #include "fade/five_colour_fade.h"
 #include "fade/utf8.h"
@@ -22,28 +21,23 @@ static_assert(static_cast<std::uint16_t>(kMoveWithMouse) == 0xF012);
 // so a text longer than this is refused before it is faded.
 constexpr std::size_t kLongestText = kLongestLineBytes / 21;
 
-// Converts the line for the client and queues it; false when it is too long to hand over.
-bool HandOver(ChatLink& chat, MarkupView line) {
-    auto text = ClientText(chat.ChatClient(), line);
-    if (!text) return false;
-    chat.QueueChatLine(std::move(*text));
-    return true;
-}
-
 struct Announcement {
     double pauseSeconds;
     const char32_t* text;
 };
 
+// Colours the text with the announcement fade and hands it to the chat sender as one line.
+void FadeAnnouncement(ChatLink& chat, TextView text) { chat.QueueChatLine(AnnouncementMarkup(text)); }
+
 void Announce(EventLoop& events, ChatLink& chat, const Announcement (&lines)[2]) {
     for (const Announcement& line : lines) {
         Pause(events, line.pauseSeconds);
-        HandOver(chat, AnnouncementMarkup(line.text));
+        FadeAnnouncement(chat, line.text);
     }
     // The screen name is read afresh every time: the user may have signed on as someone else.
     Pause(events, 0.7);
-    const Text name = DecodeUtf8(GetScreenName(chat.ChatClient())).value_or(Text{});
-    HandOver(chat, AnnouncementMarkup(U"\u2022 User: " + name));
+    const Text name = DecodeUtf8(chat.ScreenName()).value_or(Text{});
+    FadeAnnouncement(chat, U"\u2022 User: " + name);
 }
 
 constexpr Announcement kLoadLines[2] = {{0.1, U"\u2022 Velmor's Hue-Weaver"},
@@ -95,14 +89,14 @@ void OnSend(Form& form, bool wavy) {
         if (text.size() > kLongestText) return form.ShowNotice(Notice::TooLong);
         const Markup faded = FadeFiveColours(colours, text, wavy, [&form] { form.ProcessPendingEvents(); });
         // The style tag is read after the fade: a style chosen while it ran counts for this line.
-        if (!HandOver(form, EncodeUtf8(form.GetText(kStyleTag)) + faded)) form.ShowNotice(Notice::TooLong);
+        form.QueueChatLine(EncodeUtf8(form.GetText(kStyleTag)) + faded);
     } catch (const std::bad_alloc&) {
         // A paste too large to fade must not end the tool; Text1 still holds it.
         form.ShowNotice(Notice::OutOfMemory);
     }
 }
 
-void OnLineNotPosted(ChatLink& chat) { chat.ShowNotice(Notice::NotAnswered); }
+void OnLineNotPosted(ChatLink& chat, Notice why) { chat.ShowNotice(why); }
 
 void OnLoad(Form& form) {
     Announce(form, form, kLoadLines);

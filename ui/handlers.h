@@ -19,8 +19,8 @@ void PickColour(Controls& controls, ColourDialog& dialog, std::size_t group);
 // (too long, or no memory to fade it) is refused with a notice.
 void OnSend(Form& form, bool wavy);
 
-// The chat sender reports a line the client did not answer for.
-void OnLineNotPosted(ChatLink& chat);
+// The chat sender reports a line it could not post.
+void OnLineNotPosted(ChatLink& chat, Notice why);
 
 // Start-up, before the window is first shown, and the orderly exit, which ends with
 // EventLoop::EndProgram and so never comes back.

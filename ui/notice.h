@@ -1,6 +1,9 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
+
+#include "client/chat_line.h"
 
 namespace hue::ui {
 
@@ -11,6 +14,13 @@ enum class Notice {
     TooLong,      // longer than the chat client can be handed
     OutOfMemory,  // the fade could not get its memory
 };
+
+// The notice for a line the chat sender could not post, if any: without a chat room nothing is said.
+constexpr std::optional<Notice> NoticeOf(Delivery delivery) {
+    if (delivery == Delivery::NotAnswered) return Notice::NotAnswered;
+    if (delivery == Delivery::TooLong) return Notice::TooLong;
+    return std::nullopt;
+}
 
 struct NoticeText {
     std::string_view title;

@@ -290,7 +290,7 @@ class Session:
         self.key('Return')
 
     def paste_into(self, control, text):
-        """Puts text on the clipboard and pastes it into a control with Ctrl+V."""
+        """Puts text on the clipboard and pastes it over the control's text with Ctrl+A, Ctrl+V."""
         # xclip serves the clipboard until stopped; it runs in the foreground with no inherited output,
         # so it cannot hold the test runner's pipes open, and the session stops it.
         server = subprocess.Popen(['xclip', '-quiet', '-selection', 'clipboard', '-i'], stdin=subprocess.PIPE,
@@ -303,7 +303,7 @@ class Session:
                    timeout=30, what='the clipboard to hold the text')
         self.click(control)
         self.wait_for_state('focus', control)
-        self.key('ctrl+v')
+        self.key('ctrl+a', 'ctrl+v')
         self.wait_for_text(control, text, timeout=60)
 
     def tool_ended(self):

@@ -29,14 +29,20 @@
 //   ui-probe accessible-name NAME  the accessible name of the control NAME
 //   ui-probe colour-dialog the colour dialog's red, green and blue boxes (value and screen box)
 //                          and whether it is topmost, or "none"
+//   ui-probe keystrokes N  types N letters at the end of Text1 (the WM_CHAR a key becomes), each
+//                          answered only once the box has taken it and drawn the line again,
+//                          and prints the median and the longest time a letter took ("median MS",
+//                          "longest MS"), then takes them out again
 //   ui-probe rich-clipboard TEXT  puts TEXT on the clipboard as plain text and, in red and bold, as
 //                          rich text and HTML, as a word processor would
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "client/client_windows.h"
 #include "ui/layout.h"
@@ -267,6 +273,25 @@ int AccessibleName(HWND control) {
     return 0;
 }
 
+int Keystrokes(HWND window, int count) {
+    using Clock = std::chrono::steady_clock;
+    const HWND box = ControlWindow(window, hue::ui::Spec(hue::ui::kLineToSend));
+    SendMessageW(box, EM_SETSEL, static_cast<WPARAM>(-1), -1);  // the caret to the end
+    std::vector<double> times;
+    for (int i = 0; i < count; ++i) {
+        const wchar_t letter = static_cast<wchar_t>(L'a' + i % 26);
+        const auto start = Clock::now();
+        // Sent, not posted: each returns once the box has taken the key, recoloured and redrawn.
+        SendMessageW(box, WM_CHAR, letter, 1);
+        times.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+    }
+    for (int i = 0; i < count; ++i) SendMessageW(box, WM_CHAR, VK_BACK, 1);
+    std::sort(times.begin(), times.end());
+    std::printf("median %.2f\nlongest %.2f\n", times.empty() ? 0.0 : times[times.size() / 2],
+                times.empty() ? 0.0 : times.back());
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -363,6 +388,7 @@ int main(int argc, char** argv) {
         }
         return 0;
     }
+    if (std::strcmp(command, "keystrokes") == 0 && argc > 2) return Keystrokes(window, std::atoi(argv[2]));
     if (std::strcmp(command, "accessible-name") == 0 && row)
         return AccessibleName(ControlWindow(window, *row));
     if (std::strcmp(command, "notify") == 0 && row) {
@@ -396,6 +422,6 @@ int main(int argc, char** argv) {
         "usage: ui-probe layout|state|boxes|restore|close|chat-input|text NAME|cancel-mode|notify NAME|"
         "repeat-enter NAME|xbutton NAME|answers SECONDS|notice|slider-tip|foreground|title|glyphs "
         "NAME|sliders|"
-        "accessible-name NAME|colour-dialog|rich-clipboard TEXT\n");
+        "accessible-name NAME|colour-dialog|rich-clipboard TEXT|keystrokes N\n");
     return 2;
 }

@@ -69,7 +69,7 @@ TEST(ChatLineSender, AnUnansweredLineIsReportedAndTheNextOneIsTriedAfresh) {
     test::FakeWindowTree client;
     const WindowHandle room = client.AddChatRoom(client.AddClient());
     std::atomic<int> reported = 0;
-    ChatLineSender sender(client, [&] { ++reported; });
+    ChatLineSender sender(client, [&](Delivery) { ++reported; });
     client.At(client.InputBoxOf(room)).hung = true;
     sender.Send("lost");
     EXPECT_TRUE(sender.Finish(Clock::now() + 10s));
@@ -80,6 +80,28 @@ TEST(ChatLineSender, AnUnansweredLineIsReportedAndTheNextOneIsTriedAfresh) {
     EXPECT_EQ(reported, 1);
     ASSERT_EQ(client.At(client.InputBoxOf(room)).received.size(), 2u);
     EXPECT_EQ(client.At(client.InputBoxOf(room)).received[0].text, "found");
+}
+
+// A line the client cannot be handed goes nowhere and is reported as too long; the ones around it
+// are posted in order.
+TEST(ChatLineSender, ALineTooLongForTheClientIsReportedAndTheOthersGo) {
+    test::FakeWindowTree client;
+    const WindowHandle room = client.AddChatRoom(client.AddClient());
+    std::vector<Delivery> reported;
+    std::mutex reportedMutex;
+    ChatLineSender sender(client, [&](Delivery delivery) {
+        const std::lock_guard lock(reportedMutex);
+        reported.push_back(delivery);
+    });
+    sender.Send("before");
+    sender.Send(std::string(kLongestLineBytes + 1, 'x'));
+    sender.Send("after");
+    EXPECT_TRUE(sender.Finish(Clock::now() + 10s));
+    EXPECT_EQ(reported, std::vector<Delivery>{Delivery::TooLong});
+    const auto& received = client.At(client.InputBoxOf(room)).received;
+    ASSERT_EQ(received.size(), 4u);
+    EXPECT_EQ(received[0].text, "before");
+    EXPECT_EQ(received[2].text, "after");
 }
 
 TEST(ChatLineSender, FinishStopsWaitingOnceTheClientLeavesALineUnanswered) {
@@ -96,7 +118,7 @@ TEST(ChatLineSender, FinishStopsWaitingOnceTheClientLeavesALineUnanswered) {
 TEST(ChatLineSender, LinesWithoutARoomAreDroppedQuietly) {
     test::FakeWindowTree client;
     int reported = 0;
-    ChatLineSender sender(client, [&] { ++reported; });
+    ChatLineSender sender(client, [&](Delivery) { ++reported; });
     sender.Send("nowhere");
     EXPECT_TRUE(sender.Finish(Clock::now() + 10s));
     EXPECT_EQ(reported, 0);

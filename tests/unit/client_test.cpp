@@ -254,8 +254,8 @@ TEST_F(ClientBridge, LinesUpToTheBoundGoAndLongerOnesAreRefusedWhole) {
 
 TEST_F(ClientBridge, AnnouncementSendsItsMarkup) {
     const WindowHandle room = tree.AddChatRoom(mdi);
-    FadeAnnouncement(tree, U"Test");
-    FadeAnnouncement(tree, U"");
+    SendChatLine(tree, AnnouncementMarkup(U"Test"));
+    SendChatLine(tree, AnnouncementMarkup(U""));
     const auto received = Received(tree.InputBoxOf(room));
     ASSERT_EQ(received.size(), 4u);
     EXPECT_EQ(received[0].text, AnnouncementMarkup(U"Test"));

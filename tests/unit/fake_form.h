@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "client/chat_line.h"
+#include "client/client_windows.h"
 #include "tests/unit/fake_window_tree.h"
 #include "ui/form.h"
 #include "ui/handlers.h"
@@ -138,7 +139,7 @@ class FakeChatLink : public virtual ui::ChatLink, public virtual CallLog {
     FakeWindowTree client;
     WindowHandle room = 0;
     std::vector<ui::Notice> notices;
-    std::vector<std::string> queued;  // lines handed to the sender, in order
+    std::vector<Markup> queued;  // lines handed to the sender, in order
     bool deliver = true;              // false: lines are only handed over, as to a busy sender
 
     FakeChatLink() {
@@ -161,12 +162,12 @@ class FakeChatLink : public virtual ui::ChatLink, public virtual CallLog {
         return lines;
     }
 
-    WindowSystem& ChatClient() override { return client; }
-    void QueueChatLine(std::string clientText) override {
-        queued.push_back(clientText);
-        if (deliver && DeliverChatLine(client, clientText) == Delivery::NotAnswered)
-            ui::OnLineNotPosted(*this);
+    void QueueChatLine(Markup line) override {
+        queued.push_back(line);
+        if (!deliver) return;
+        if (const auto notice = ui::NoticeOf(SendChatLine(client, line))) ui::OnLineNotPosted(*this, *notice);
     }
+    std::string ScreenName() override { return GetScreenName(client); }
     void ShowNotice(ui::Notice notice) override { notices.push_back(notice); }
 };
 

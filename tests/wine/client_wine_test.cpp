@@ -189,7 +189,7 @@ TEST(ChatRoomOverUser32, ScreenNameIsReadFromTheWelcomeWindowWhereverItStands) {
 
 TEST(ChatRoomOverUser32, AnnouncementPostsItsMarkupInTheAnsiCodePage) {
     START_CHAT_ROOM(room);
-    FadeAnnouncement(windows, U"\u2022 Velmor's Hue-Weaver");
+    SendChatLine(windows, AnnouncementMarkup(U"\u2022 Velmor's Hue-Weaver"));
     std::string expected = AnnouncementMarkup(U"\u2022 Velmor's Hue-Weaver");
     expected.replace(expected.find("\xE2\x80\xA2"), 3, "\x95");  // the bullet in Windows-1252
     EXPECT_EQ(room.Transcript(), expected + "\n");

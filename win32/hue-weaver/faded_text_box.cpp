@@ -1,5 +1,6 @@
 #include "win32/hue-weaver/faded_text_box.h"
 
+#include <algorithm>
 #include <string_view>
 
 #include "fade/utf16.h"
@@ -161,28 +162,33 @@ void FadedTextBox::DrawText(HDC dc, const RECT& client) {
     GetTextMetricsW(dc, &metrics);
     SetBkMode(dc, TRANSPARENT);
     const std::wstring_view text(text_);
-    // The characters in view, each with its left edge and the left edge of the next: the edit
-    // control's own positions (EM_POSFROMCHAR answers -1 past the last character).
+    // The characters in view, each with its left edge and the left edge of the next, laid out from
+    // the first one in view at the control's formatting rectangle. Asking the control for each
+    // position (EM_POSFROMCHAR) would be simpler, but Wine's edit control lays the whole line out
+    // again for every such question: seconds per keystroke at a few thousand characters.
+    RECT format{};
+    Original(EM_GETRECT, 0, reinterpret_cast<LPARAM>(&format));
+    const auto first = static_cast<std::size_t>(view.firstVisible);
+    if (first >= text.size()) return;
+    // No more characters can show than pixels across the box.
+    const std::size_t inView =
+        std::min<std::size_t>(text.size() - first, static_cast<std::size_t>(client.right) + 2);
+    edges_.resize(inView);
+    SIZE extent{};
+    int fit = 0;
+    GetTextExtentExPointW(dc, text.data() + first, static_cast<int>(inView), client.right - format.left, &fit,
+                          edges_.data(), &extent);
     struct Glyph {
         std::size_t at, units;
         int left, right, top;
     };
     std::vector<Glyph> glyphs;
-    for (auto i = static_cast<std::size_t>(view.firstVisible); i < text.size();) {
+    for (std::size_t i = first; i < first + inView;) {
         const std::size_t units = StartsSurrogatePair(text, i) ? 2 : 1;
-        const auto position = static_cast<DWORD>(Original(EM_POSFROMCHAR, i));
-        const int left = static_cast<short>(LOWORD(position));
-        const int top = static_cast<short>(HIWORD(position));
+        const int left = format.left + (i == first ? 0 : edges_[i - first - 1]);
         if (left >= client.right) break;
-        int right = 0;
-        if (i + units < text.size()) {
-            right = static_cast<short>(LOWORD(static_cast<DWORD>(Original(EM_POSFROMCHAR, i + units))));
-        } else {
-            SIZE size{};
-            GetTextExtentPoint32W(dc, text.data() + i, static_cast<int>(units), &size);
-            right = left + size.cx;
-        }
-        glyphs.push_back({i, units, left, right, top});
+        const int right = format.left + edges_[std::min(i + units, first + inView) - first - 1];
+        glyphs.push_back({i, units, left, right, static_cast<int>(format.top)});
         i += units;
     }
     // The selection shows while the box has the focus, as the edit control's own does; its

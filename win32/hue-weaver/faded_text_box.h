@@ -58,6 +58,7 @@ class FadedTextBox {
     bool changed_ = false;  // the text changed inside one of them
     std::wstring text_;
     std::vector<ColourValue> colours_;
+    std::vector<INT> edges_;  // the right edge of each character in view, from the first one's left
 };
 
 }  // namespace hue::win32

@@ -22,7 +22,7 @@ namespace {
 using ui::ControlId;
 using ui::ControlKind;
 
-// Posted by the chat sender's thread for a line the client did not answer for.
+// Posted by the chat sender's thread for a line it could not post; wParam is the ui::Notice.
 constexpr UINT kLineNotPosted = WM_APP + 1;
 
 // ui::ScrollRequest is numbered as the SB_ codes.
@@ -91,7 +91,10 @@ LRESULT CALLBACK EndMoveOnOtherButtonUp(int code, WPARAM wParam, LPARAM lParam) 
 }  // namespace
 
 Form1::Form1(HINSTANCE instance)
-    : instance_(instance), sender_(chatClient_, [this] { PostMessageW(window_, kLineNotPosted, 0, 0); }) {}
+    : instance_(instance), sender_(chatClient_, [this](Delivery delivery) {
+          if (const auto notice = ui::NoticeOf(delivery))
+              PostMessageW(window_, kLineNotPosted, static_cast<WPARAM>(*notice), 0);
+      }) {}
 
 Form1::~Form1() {
     for (HFONT font : fonts_) {
@@ -377,7 +380,7 @@ LRESULT Form1::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             return 0;
         }
         case kLineNotPosted:
-            ui::OnLineNotPosted(*this);
+            ui::OnLineNotPosted(*this, static_cast<ui::Notice>(wParam));
             return 0;
         case WM_TIMER:
             if (wParam != NoticeBalloon::kHideTimer) break;

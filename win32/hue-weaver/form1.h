@@ -66,8 +66,8 @@ class Form1 final : public ui::Form {
     // answers, and the process ends when they are, or when the client leaves one unanswered.
     [[noreturn]] void EndProgram() override;
     // ui::ChatLink
-    WindowSystem& ChatClient() override { return chatClient_; }
-    void QueueChatLine(std::string clientText) override { sender_.Send(std::move(clientText)); }
+    void QueueChatLine(Markup line) override { sender_.Send(std::move(line)); }
+    std::string ScreenName() override;
     void ShowNotice(ui::Notice notice) override;
     // ui::ColourDialog
     std::optional<ColourValue> ChooseColour(ColourValue initial, const Palette& custom) override;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 
+#include "client/client_windows.h"
 #include "ui/handlers.h"
 #include "ui/layout.h"
 #include "ui/line_preview.h"
@@ -117,6 +118,8 @@ void Form1::WaitForEvents(ui::Clock::time_point deadline) {
 }
 
 ui::Clock::time_point Form1::Now() { return ui::Clock::now(); }
+
+std::string Form1::ScreenName() { return GetScreenName(chatClient_); }
 
 void Form1::ShowNotice(ui::Notice notice) {
     notice_.Show(window_, Handle(ControlId::Text1), ui::TextOf(notice));
