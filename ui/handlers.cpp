@@ -80,35 +80,36 @@ void PickColour(Controls& controls, ColourDialog& dialog, std::size_t group) {
     controls.SetSliderValue(g.bottom, static_cast<int>((*chosen >> 16) & 0xFF));
 }
 
-void OnSend(Form& form, bool wavy) {
+void OnSend(const Form& form, bool wavy) {
     try {
         Palette colours{};
         for (std::size_t k = 0; k < colours.size(); ++k)
-            colours[k] = form.BackColour(kColourGroups[k].swatch);
-        const Text text = form.GetText(kLineToSend);
-        if (text.size() > kLongestText) return form.ShowNotice(Notice::TooLong);
-        const Markup faded = FadeFiveColours(colours, text, wavy, [&form] { form.ProcessPendingEvents(); });
+            colours[k] = form.controls.BackColour(kColourGroups[k].swatch);
+        const Text text = form.controls.GetText(kLineToSend);
+        if (text.size() > kLongestText) return form.chat.ShowNotice(Notice::TooLong);
+        const Markup faded =
+            FadeFiveColours(colours, text, wavy, [&form] { form.events.ProcessPendingEvents(); });
         // The style tag is read after the fade: a style chosen while it ran counts for this line.
-        form.QueueChatLine(EncodeUtf8(form.GetText(kStyleTag)) + faded);
+        form.chat.QueueChatLine(EncodeUtf8(form.controls.GetText(kStyleTag)) + faded);
     } catch (const std::bad_alloc&) {
         // A paste too large to fade must not end the tool; Text1 still holds it.
-        form.ShowNotice(Notice::OutOfMemory);
+        form.chat.ShowNotice(Notice::OutOfMemory);
     }
 }
 
 void OnLineNotPosted(ChatLink& chat, Notice why) { chat.ShowNotice(why); }
 
-void OnLoad(Form& form) {
-    Announce(form, form, kLoadLines);
-    CentreWindow(form);
-    PaintGradient(form, form.ScreenSize().width);
-    StayOnTop(form);
+void OnLoad(const Form& form) {
+    Announce(form.events, form.chat, kLoadLines);
+    CentreWindow(form.chrome);
+    PaintGradient(form.surface, form.chrome.ScreenSize().width);
+    StayOnTop(form.chrome);
     // Each group's sliders are set middle, top, bottom, so its swatch shows the start-up colour.
     for (std::size_t group = 0; group < kColourGroups.size(); ++group) {
         const Rgb colour = ColourComponents(kStartupPalette[group]);
-        form.SetSliderValue(kColourGroups[group].middle, colour.red);
-        form.SetSliderValue(kColourGroups[group].top, colour.green);
-        form.SetSliderValue(kColourGroups[group].bottom, colour.blue);
+        form.controls.SetSliderValue(kColourGroups[group].middle, colour.red);
+        form.controls.SetSliderValue(kColourGroups[group].top, colour.green);
+        form.controls.SetSliderValue(kColourGroups[group].bottom, colour.blue);
     }
 }
 
@@ -159,22 +160,24 @@ void OnSurfaceMouseDown(Chrome& chrome, std::optional<ControlId> windowless) {
     if (!windowless || *windowless == kTitle || *windowless == kTitleShadow) DragWindow(chrome);
 }
 
-void OnClick(Form& form, ControlId control) {
-    if (control == kCloseBox || control == kExitButton) return OnExit(form, form);
-    if (control == kMinimizeBox || control == kMinimizeButton) return form.Minimise();
+void OnClick(const Form& form, ControlId control) {
+    if (control == kCloseBox || control == kExitButton) return OnExit(form.events, form.chat);
+    if (control == kMinimizeBox || control == kMinimizeButton) return form.chrome.Minimise();
     if (control == kSendButton || control == kWavyButton) return OnSend(form, control == kWavyButton);
-    if (const auto group = GroupOfSwatch(control)) return PickColour(form, form, *group);
+    if (const auto group = GroupOfSwatch(control))
+        return PickColour(form.controls, form.colourDialog, *group);
     // Only an option that has become the selected one counts. On Windows a radio button also
     // reports a click when it merely gets the focus (see BM_SETDONTCLICK), checked or not.
-    if (IsOption(control) && form.IsOptionSelected(control)) OnOptionChosen(form, control);
+    if (IsOption(control) && form.controls.IsOptionSelected(control)) OnOptionChosen(form.controls, control);
 }
 
-void OnKeyAction(Form& form, ControlId focused, KeyAction action) {
+void OnKeyAction(const Form& form, ControlId focused, KeyAction action) {
     switch (action) {
         case KeyAction::Send:
             return OnSend(form, false);
         case KeyAction::PickColour:
-            if (const auto group = GroupOfSlider(focused)) PickColour(form, form, *group);
+            if (const auto group = GroupOfSlider(focused))
+                PickColour(form.controls, form.colourDialog, *group);
             return;
         case KeyAction::SelectAll:  // the window layer's own business
         case KeyAction::Ignore:

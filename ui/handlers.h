@@ -17,14 +17,14 @@ void PickColour(Controls& controls, ColourDialog& dialog, std::size_t group);
 
 // "Send Chat" (wavy false) and "Wavy" (wavy true). A line that cannot be handed to the chat client
 // (too long, or no memory to fade it) is refused with a notice.
-void OnSend(Form& form, bool wavy);
+void OnSend(const Form& form, bool wavy);
 
 // The chat sender reports a line it could not post.
 void OnLineNotPosted(ChatLink& chat, Notice why);
 
 // Start-up, before the window is first shown, and the orderly exit, which ends with
 // EventLoop::EndProgram and so never comes back.
-void OnLoad(Form& form);
+void OnLoad(const Form& form);
 void OnExit(EventLoop& events, ChatLink& chat);
 
 // Waits `seconds` on a monotonic clock while the window keeps handling its events, sleeping
@@ -41,7 +41,7 @@ void PaintGradient(Surface& surface, float screenWidth);
 // none), a click on any control (an option's click is acted on only while it is selected), and a
 // key the window handles itself (ActionOfKey), pressed while `focused` has the keyboard.
 void OnSurfaceMouseDown(Chrome& chrome, std::optional<ControlId> windowless);
-void OnClick(Form& form, ControlId control);
-void OnKeyAction(Form& form, ControlId focused, KeyAction action);
+void OnClick(const Form& form, ControlId control);
+void OnKeyAction(const Form& form, ControlId focused, KeyAction action);
 
 }  // namespace hue::ui

@@ -94,6 +94,9 @@ def main():
             return 1
 
     print(wine('pause-bench.exe', '3').strip())
+    if not SHORT:
+        # What the rich edit control would cost in Text1's place: every character coloured anew.
+        print(wine('richedit-bench.exe', '100', '1000', '2000').strip())
     if misses and not SHORT:
         print('keystroke goals missed at %s characters' % ', '.join(map(str, misses)))
     return 0

@@ -164,6 +164,35 @@ class LiveFade(FadeChecks):
         self.assertTrue(self.session.lines_after_sending(LINE)[0].startswith(b'<u><Font Color=#'))
 
 
+    def test_the_letters_bob_while_the_pointer_rests_on_wavy(self):
+        self.session.replace_text('Text1', LINE)
+        self.assertGlyphsShow(START_PALETTE, LINE, 'before')
+        colours = shown_colours(START_PALETTE, LINE)
+        boxes = glyph_boxes()
+        left, top, right, bottom = self.session.rect('Text1')
+
+        def ink_tops():
+            """The topmost row of each of the first four characters' ink, in its own colour."""
+            shot = Screenshot()
+            tops = []
+            for index, (l, _, r, _) in boxes[:4]:
+                rows = [y for y in range(top + 2, bottom - 2) if any(shot.at(x, y) == colours[index] for x in range(l, r))]
+                tops.append(min(rows) if rows else None)
+            return tops
+
+        still = ink_tops()
+        self.assertEqual(len(set(still)), 1, 'capitals on the line share their top: %s' % still)
+        xdotool('mousemove', *self.session.centre('SSCommand2'))
+        # <sup> raises the first, </sup> brings the second back, <sub> lowers the third.
+        bobbing = wait_until(lambda: (t := ink_tops())[0] < still[0] and t, what=lambda: 'the bob (%s)' % ink_tops())
+        self.assertEqual(bobbing[1], still[1])
+        self.assertGreater(bobbing[2], still[2])
+        self.assertEqual(bobbing[3], still[3])
+        Screenshot().save(ARTEFACTS / 'text1-wavy.png', crop=self.session.rect('Text1'))
+        xdotool('mousemove', *self.session.centre('color1'))
+        wait_until(lambda: ink_tops() == still, what=lambda: 'the letters back on the line (%s)' % ink_tops())
+
+
 class Keys(FadeChecks):
     def test_enter_sends_once_ctrl_a_selects_all_and_escape_does_nothing(self):
         self.session.replace_text('Text1', 'first words')

@@ -23,8 +23,18 @@ namespace hue::test {
 
 struct ProgramEnded {};
 
+// A fake's log: its own, or one shared by the fakes of a whole window.
 struct CallLog {
-    std::vector<std::string> calls;
+    CallLog() : calls(own_) {}
+    explicit CallLog(std::vector<std::string>& shared) : calls(shared) {}
+    CallLog(const CallLog&) = delete;
+    CallLog& operator=(const CallLog&) = delete;
+
+  private:
+    std::vector<std::string> own_;
+
+  public:
+    std::vector<std::string>& calls;
 
   protected:
     bool Record(const std::string& what, int value) {
@@ -33,8 +43,10 @@ struct CallLog {
     }
 };
 
-class FakeControls : public virtual ui::Controls, public virtual CallLog {
+class FakeControls : public ui::Controls, public CallLog {
   public:
+    FakeControls() = default;
+    explicit FakeControls(std::vector<std::string>& log) : CallLog(log) {}
     std::map<ui::ControlId, int> sliders;
     std::map<ui::ControlId, ColourValue> backColours;
     std::map<ui::ControlId, Text> texts;
@@ -58,8 +70,10 @@ class FakeControls : public virtual ui::Controls, public virtual CallLog {
     bool IsOptionSelected(ui::ControlId option) override { return selectedOption == option; }
 };
 
-class FakeChrome : public virtual ui::Chrome, public virtual CallLog {
+class FakeChrome : public ui::Chrome, public CallLog {
   public:
+    FakeChrome() = default;
+    explicit FakeChrome(std::vector<std::string>& log) : CallLog(log) {}
     ui::TwipsSize screen{15360, 11520};  // 1024 x 768 pixels
     float left = 0, top = 0;
 
@@ -81,8 +95,10 @@ class FakeChrome : public virtual ui::Chrome, public virtual CallLog {
     }
 };
 
-class FakeSurface : public virtual ui::Surface, public virtual CallLog {
+class FakeSurface : public ui::Surface, public CallLog {
   public:
+    FakeSurface() = default;
+    explicit FakeSurface(std::vector<std::string>& log) : CallLog(log) {}
     struct Box {
         float x1, y1, x2, y2;
         ColourValue colour;
@@ -102,8 +118,10 @@ class FakeSurface : public virtual ui::Surface, public virtual CallLog {
     }
 };
 
-class FakeEventLoop : public virtual ui::EventLoop, public virtual CallLog {
+class FakeEventLoop : public ui::EventLoop, public CallLog {
   public:
+    FakeEventLoop() = default;
+    explicit FakeEventLoop(std::vector<std::string>& log) : CallLog(log) {}
     ui::Clock::time_point now{};
     int processed = 0;
     int waits = 0;
@@ -134,15 +152,21 @@ class FakeEventLoop : public virtual ui::EventLoop, public virtual CallLog {
 
 // A chat client with a signed-on user, Jo, in a chat room; lines are delivered at once, so the
 // order of handing over is the order of posting.
-class FakeChatLink : public virtual ui::ChatLink, public virtual CallLog {
+class FakeChatLink : public ui::ChatLink, public CallLog {
   public:
     FakeWindowTree client;
     WindowHandle room = 0;
     std::vector<ui::Notice> notices;
     std::vector<Markup> queued;  // lines handed to the sender, in order
-    bool deliver = true;              // false: lines are only handed over, as to a busy sender
+    bool deliver = true;         // false: lines are only handed over, as to a busy sender
 
-    FakeChatLink() {
+    FakeChatLink() { SetUp(); }
+    explicit FakeChatLink(std::vector<std::string>& log) : CallLog(log) { SetUp(); }
+    FakeChatLink(const FakeChatLink&) = delete;
+    FakeChatLink& operator=(const FakeChatLink&) = delete;
+
+  private:
+    void SetUp() {
         const WindowHandle mdi = client.AddClient();
         client.Add(mdi, "AOL Child", "Welcome, Jo!");
         room = client.AddChatRoom(mdi);
@@ -150,9 +174,8 @@ class FakeChatLink : public virtual ui::ChatLink, public virtual CallLog {
             if (message.message == kWmSetText) calls.push_back("Line " + message.text);
         };
     }
-    FakeChatLink(const FakeChatLink&) = delete;
-    FakeChatLink& operator=(const FakeChatLink&) = delete;
 
+  public:
     // Lines posted to the chat room, as ANSI bytes.
     std::vector<std::string> Posted() {
         std::vector<std::string> lines;
@@ -172,8 +195,10 @@ class FakeChatLink : public virtual ui::ChatLink, public virtual CallLog {
 };
 
 // The colour dialog, answering as the test tells it; it records what it was opened with.
-class FakeColourDialog : public virtual ui::ColourDialog, public virtual CallLog {
+class FakeColourDialog : public ui::ColourDialog, public CallLog {
   public:
+    FakeColourDialog() = default;
+    explicit FakeColourDialog(std::vector<std::string>& log) : CallLog(log) {}
     std::optional<ColourValue> answer;  // nullopt: the user cancels
     struct Opened {
         ColourValue initial;
@@ -188,15 +213,28 @@ class FakeColourDialog : public virtual ui::ColourDialog, public virtual CallLog
     }
 };
 
-// The whole window, for the handlers that route an event to several roles.
-class FakeForm : public ui::Form,
-                 public FakeControls,
+// The whole window, for the handlers that route an event to several roles: the fakes of every role,
+// logging to one log, `calls`.
+class FakeForm : public FakeControls,
                  public FakeChrome,
                  public FakeSurface,
                  public FakeEventLoop,
                  public FakeChatLink,
                  public FakeColourDialog {
   public:
+    // The shared log: the fakes hold it from their construction on and write to it only later.
+    std::vector<std::string> calls;
+
+    FakeForm()
+        : FakeControls(calls),
+          FakeChrome(calls),
+          FakeSurface(calls),
+          FakeEventLoop(calls),
+          FakeChatLink(calls),
+          FakeColourDialog(calls) {}
+
+    operator ui::Form() { return {*this, *this, *this, *this, *this, *this}; }
+
     // The user picks an option: the window selects it, then reports the click.
     void ChooseOption(ui::ControlId option) {
         selectedOption = option;

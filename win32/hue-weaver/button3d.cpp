@@ -1,5 +1,7 @@
 #include "win32/hue-weaver/button3d.h"
 
+#include <commctrl.h>
+
 namespace hue::win32 {
 namespace {
 
@@ -7,6 +9,7 @@ struct ButtonState {
     bool held = false;     // the mouse button is down on it (it may have left the face)
     bool pressed = false;  // the face is drawn pressed
     bool spaceDown = false;
+    bool hot = false;  // the pointer rests on it
     HFONT font = nullptr;
 };
 
@@ -52,6 +55,17 @@ void Paint(HWND button, const ButtonState& state) {
     EndPaint(button, &paint);
 }
 
+// Tells the parent that the pointer came to rest on the button or left it, as a standard button
+// of the common controls does.
+void NotifyHot(HWND button, bool entering) {
+    NMBCHOTITEM hot{};
+    hot.hdr.hwndFrom = button;
+    hot.hdr.idFrom = static_cast<UINT_PTR>(GetDlgCtrlID(button));
+    hot.hdr.code = BCN_HOTITEMCHANGE;
+    hot.dwFlags = entering ? HICF_ENTERING : HICF_LEAVING;
+    SendMessageW(GetParent(button), WM_NOTIFY, hot.hdr.idFrom, reinterpret_cast<LPARAM>(&hot));
+}
+
 bool CursorInside(HWND button, LPARAM lParam) {
     RECT face;
     GetClientRect(button, &face);
@@ -93,6 +107,17 @@ LRESULT CALLBACK Button3DProc(HWND button, UINT message, WPARAM wParam, LPARAM l
             return 0;
         case WM_MOUSEMOVE:
             if (state->held) SetPressed(button, *state, CursorInside(button, lParam));
+            if (!state->hot) {
+                TRACKMOUSEEVENT leave{sizeof leave, TME_LEAVE, button, 0};
+                if (TrackMouseEvent(&leave)) {
+                    state->hot = true;
+                    NotifyHot(button, true);
+                }
+            }
+            return 0;
+        case WM_MOUSELEAVE:
+            state->hot = false;
+            NotifyHot(button, false);
             return 0;
         case WM_LBUTTONUP:
             if (state->held) {

@@ -91,6 +91,12 @@ void FadedTextBox::Recolour() {
     RedrawWindow(edit_, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
 }
 
+void FadedTextBox::ShowWave(bool wavy) {
+    if (wavy == wavy_) return;
+    wavy_ = wavy;
+    Recolour();
+}
+
 LRESULT CALLBACK FadedTextBox::Proc(HWND edit, UINT message, WPARAM wParam, LPARAM lParam) {
     auto* box = reinterpret_cast<FadedTextBox*>(GetWindowLongPtrW(edit, GWLP_USERDATA));
     return box->Handle(message, wParam, lParam);
@@ -182,13 +188,23 @@ void FadedTextBox::DrawText(HDC dc, const RECT& client) {
         std::size_t at, units;
         int left, right, top;
     };
+    // While the pointer rests on "Wavy", the letters bob as that button would send them: by the
+    // character's place in the whole line, a surrogate pair counting once.
+    std::size_t character = 0;
+    if (wavy_) {
+        for (std::size_t i = 0; i < first; ++i, ++character) {
+            if (StartsSurrogatePair(text, i)) ++i;
+        }
+    }
+    const int bob = std::max(1, static_cast<int>(metrics.tmHeight) / 6);
     std::vector<Glyph> glyphs;
-    for (std::size_t i = first; i < first + inView;) {
+    for (std::size_t i = first; i < first + inView; ++character) {
         const std::size_t units = StartsSurrogatePair(text, i) ? 2 : 1;
         const int left = format.left + (i == first ? 0 : edges_[i - first - 1]);
         if (left >= client.right) break;
         const int right = format.left + edges_[std::min(i + units, first + inView) - first - 1];
-        glyphs.push_back({i, units, left, right, static_cast<int>(format.top)});
+        const int top = static_cast<int>(format.top) + (wavy_ ? ui::WaveBob(character) * bob : 0);
+        glyphs.push_back({i, units, left, right, top});
         i += units;
     }
     // The selection shows while the box has the focus, as the edit control's own does; its

@@ -31,6 +31,8 @@ class FadedTextBox {
     void SetStyle(TextStyle style);
     // The colours or the text changed: the box shows it at once.
     void Recolour();
+    // Shows the letters bobbing as "Wavy" would send them, or on the line again.
+    void ShowWave(bool wavy);
 
   private:
     struct View {
@@ -54,6 +56,7 @@ class FadedTextBox {
     HFONT font_ = nullptr;
     HFONT styledFont_ = nullptr;
     TextStyle style_ = TextStyle::None;
+    bool wavy_ = false;
     int depth_ = 0;         // messages of the edit control's own under way
     bool changed_ = false;  // the text changed inside one of them
     std::wstring text_;

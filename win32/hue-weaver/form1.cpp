@@ -9,6 +9,8 @@
 #include "ui/slider_names.h"
 #include "ui/tab_stops.h"
 #include "win32/common/ansi_text.h"
+// After <windows.h>, which it needs.
+#include <commctrl.h>
 #include "win32/hue-weaver/button3d.h"
 #include "win32/hue-weaver/colorref.h"
 #include "win32/hue-weaver/dpi.h"
@@ -223,7 +225,7 @@ bool Form1::OnKey(const MSG& message) {
                     return true;
                 default:
                     // Neither translated nor dispatched: no WM_CHAR follows for the control to beep at.
-                    ui::OnKeyAction(*this, *focused, action);
+                    ui::OnKeyAction(Roles(), *focused, action);
                     return true;
             }
         }
@@ -268,7 +270,7 @@ void Form1::MoveOptionSelection(ControlId from, bool forward) {
     const ControlId next = ui::OptionAfterArrow(from, forward);
     FocusControl(Handle(next));
     SelectOption(next);
-    ui::OnClick(*this, next);
+    ui::OnClick(Roles(), next);
 }
 
 void Form1::FocusControl(HWND control) {
@@ -333,9 +335,18 @@ LRESULT Form1::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             }
             if (HIWORD(wParam) == BN_CLICKED && !movingFocus_) {
                 if (const auto control = ControlOf(reinterpret_cast<HWND>(lParam)))
-                    ui::OnClick(*this, *control);
+                    ui::OnClick(Roles(), *control);
             }
             return 0;
+        case WM_NOTIFY: {
+            const auto* header = reinterpret_cast<const NMHDR*>(lParam);
+            if (header->code == BCN_HOTITEMCHANGE && ControlOf(header->hwndFrom) == ui::kWavyButton) {
+                const auto* hot = reinterpret_cast<const NMBCHOTITEM*>(lParam);
+                textBox_.ShowWave((hot->dwFlags & HICF_ENTERING) != 0);
+                return 0;
+            }
+            break;
+        }
         case WM_HSCROLL:
             OnScroll(reinterpret_cast<HWND>(lParam), static_cast<ui::ScrollRequest>(LOWORD(wParam)));
             return 0;
@@ -440,7 +451,7 @@ void Form1::OnMouseUp(LPARAM lParam) {
     const auto clicked = boxClick_.Release(ui::WindowlessControlAt(static_cast<short>(LOWORD(lParam)),
                                                                    static_cast<short>(HIWORD(lParam)), dpi_));
     ::ReleaseCapture();
-    if (clicked) ui::OnClick(*this, *clicked);
+    if (clicked) ui::OnClick(Roles(), *clicked);
 }
 
 }  // namespace hue::win32

@@ -17,8 +17,13 @@
 namespace hue::win32 {
 
 // The window Form1: its controls made from the control table, its surface, and the window layer
-// the handlers work through.
-class Form1 final : public ui::Form {
+// the handlers work through, in all of its roles.
+class Form1 final : public ui::Controls,
+                    public ui::Chrome,
+                    public ui::Surface,
+                    public ui::EventLoop,
+                    public ui::ChatLink,
+                    public ui::ColourDialog {
   public:
     explicit Form1(HINSTANCE instance);
     ~Form1() override;
@@ -29,6 +34,9 @@ class Form1 final : public ui::Form {
     bool Create();
     // Shows the window with the focus on the first control in tab order.
     void Show();
+
+    // The window in all its roles, for the handlers.
+    ui::Form Roles() { return {*this, *this, *this, *this, *this, *this}; }
 
     // Handles one message from the queue: Tab moves between the tab stops, the arrow keys move the
     // selection within the option group.

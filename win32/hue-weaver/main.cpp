@@ -12,7 +12,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
     hue::win32::Form1 form(instance);
     if (!form.Create()) return 1;
     // The load handler runs before the window is first shown.
-    hue::ui::OnLoad(form);
+    hue::ui::OnLoad(form.Roles());
     form.Show();
 
     MSG message;
