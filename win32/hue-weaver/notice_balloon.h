@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ui/notice.h"
-#include "win32/common/windows_api.h"
+#include "win32/hue-weaver/tracking_tip.h"
 
 namespace hue::win32 {
 
@@ -11,11 +11,6 @@ namespace hue::win32 {
 // shown again.
 class NoticeBalloon {
   public:
-    NoticeBalloon() = default;
-    ~NoticeBalloon();
-    NoticeBalloon(const NoticeBalloon&) = delete;
-    NoticeBalloon& operator=(const NoticeBalloon&) = delete;
-
     // Shows the notice under `anchor`; `owner` gets WM_TIMER with kHideTimer when it is time to hide.
     void Show(HWND owner, HWND anchor, const ui::NoticeText& notice);
     void Hide();
@@ -23,7 +18,7 @@ class NoticeBalloon {
     static constexpr UINT_PTR kHideTimer = 0x4E01;
 
   private:
-    HWND tip_ = nullptr;
+    TrackingTip tip_;
     HWND owner_ = nullptr;
 };
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "win32/common/windows_api.h"
+#include "win32/hue-weaver/tracking_tip.h"
 
 namespace hue::win32 {
 
@@ -12,17 +13,11 @@ namespace hue::win32 {
 // value), so no control of the window is covered.
 class SliderTip {
   public:
-    SliderTip() = default;
-    ~SliderTip();
-    SliderTip(const SliderTip&) = delete;
-    SliderTip& operator=(const SliderTip&) = delete;
-
     void Show(HWND owner, HWND slider, const std::wstring& name);
     void Hide();
 
   private:
-    HWND tip_ = nullptr;
-    HWND owner_ = nullptr;
+    TrackingTip tip_;
     std::wstring shown_;
 };
 
