@@ -22,6 +22,7 @@
 //                          prints the longest round trip in milliseconds: how long the window went
 //                          without answering ("longest MS", "rounds N")
 //   ui-probe notice        the notice the tool shows in its balloon, or "none"
+//   ui-probe windows-version  the Windows version programs are told, MAJOR.MINOR
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -190,6 +191,13 @@ int main(int argc, char** argv) {
     }
     if (std::strcmp(command, "answers") == 0) return Answers(argc > 2 ? std::atof(argv[2]) : 10);
     if (std::strcmp(command, "notice") == 0) return Notice();
+    if (std::strcmp(command, "windows-version") == 0) {
+        OSVERSIONINFOW version{};
+        version.dwOSVersionInfoSize = sizeof version;
+        if (!GetVersionExW(&version)) return 1;
+        std::printf("%lu.%lu\n", version.dwMajorVersion, version.dwMinorVersion);
+        return 0;
+    }
     const HWND window = ToolWindow();
     if (!window) {
         std::printf("no-window\n");
