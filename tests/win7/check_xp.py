@@ -54,7 +54,7 @@ def subsystem_problems(version):
     if version is None:
         return ['no subsystem version: the PE header was not read']
     if version > XP_SUBSYSTEM:
-        return 'subsystem version %d.%d: Windows XP loads at most %d.%d' % (version + XP_SUBSYSTEM)
+        return ['subsystem version %d.%d: Windows XP loads at most %d.%d' % (version + XP_SUBSYSTEM)]
     return []
 
 

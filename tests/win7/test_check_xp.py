@@ -56,7 +56,8 @@ class XpCheck(unittest.TestCase):
             with self.subTest(version='%d.%d' % (major, minor)):
                 version = subsystem_version(DUMP % (major, minor, ''))
                 self.assertEqual(version, (major, minor))
-                self.assertEqual(subsystem_problems(version) == [], allowed)
+                refused = ['subsystem version %d.%d: Windows XP loads at most 5.1' % (major, minor)]
+                self.assertEqual(subsystem_problems(version), [] if allowed else refused)
         self.assertNotEqual(subsystem_problems(subsystem_version('objdump: file format not recognized')), [])
 
     def test_manifests_xp_refuses_fail(self):
