@@ -7,19 +7,19 @@
 
 namespace hue::ui {
 
-// The "– " and " ×" labels, drawn by the window itself, click as buttons do: the left button goes
-// down on one and up on the same one. The press takes the mouse; when something takes it away (a
-// dialog, Alt+Tab...) the press is void, even if the button then goes up over the label.
+// The "– " and " ×" labels and the swatches, drawn by the window itself, click as buttons do: the
+// left button goes down on one and up on the same one. The press takes the mouse; when something
+// takes it away (a dialog, Alt+Tab...) the press is void, even if the button then goes up over it.
 class BoxClick {
   public:
-    static bool IsBox(std::optional<ControlId> control) {
-        return control == kMinimizeBox || control == kCloseBox;
+    static bool Clicks(std::optional<ControlId> control) {
+        return control == kMinimizeBox || control == kCloseBox || (control && GroupOfSwatch(*control));
     }
 
     // The left button goes down over `hit`; true when that starts a click, and the window takes
     // the mouse until the button goes up.
     bool Press(std::optional<ControlId> hit) {
-        if (!IsBox(hit)) return false;
+        if (!Clicks(hit)) return false;
         pressed_ = hit;
         return true;
     }

@@ -82,4 +82,11 @@ std::optional<std::size_t> GroupOfSlider(ControlId id) {
     return std::nullopt;
 }
 
+std::optional<std::size_t> GroupOfSwatch(ControlId id) {
+    for (std::size_t group = 0; group < kColourGroups.size(); ++group) {
+        if (id == kColourGroups[group].swatch) return group;
+    }
+    return std::nullopt;
+}
+
 }  // namespace hue::ui

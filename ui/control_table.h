@@ -118,7 +118,8 @@ struct StyleOption {
 };
 extern const std::array<StyleOption, 5> kStyleOptions;
 
-// The colour group (0 to 4) a slider belongs to, or nullopt for any other control.
+// The colour group (0 to 4) a slider or a swatch belongs to, or nullopt for any other control.
 std::optional<std::size_t> GroupOfSlider(ControlId id);
+std::optional<std::size_t> GroupOfSwatch(ControlId id);
 
 }  // namespace hue::ui

@@ -2,6 +2,7 @@
 
 #include "ui/chat_link.h"
 #include "ui/chrome.h"
+#include "ui/colour_dialog.h"
 #include "ui/controls.h"
 #include "ui/event_loop.h"
 #include "ui/surface.h"
@@ -16,6 +17,7 @@ class Form : public virtual Controls,
              public virtual Chrome,
              public virtual Surface,
              public virtual EventLoop,
-             public virtual ChatLink {};
+             public virtual ChatLink,
+             public virtual ColourDialog {};
 
 }  // namespace hue::ui

@@ -72,6 +72,20 @@ void OnOptionChosen(Controls& controls, ControlId option) {
     }
 }
 
+void PickColour(Controls& controls, ColourDialog& dialog, std::size_t group) {
+    Palette swatches{};
+    for (std::size_t k = 0; k < swatches.size(); ++k)
+        swatches[k] = controls.BackColour(kColourGroups[k].swatch);
+    const std::optional<ColourValue> chosen = dialog.ChooseColour(swatches[group], swatches);
+    if (!chosen) return;
+    // The dialog's colour is a ColourValue: red in the low byte, as the swatch shows it. The
+    // middle slider feeds red and the top one green.
+    const ColourGroup& g = kColourGroups[group];
+    controls.SetSliderValue(g.middle, static_cast<int>(*chosen & 0xFF));
+    controls.SetSliderValue(g.top, static_cast<int>((*chosen >> 8) & 0xFF));
+    controls.SetSliderValue(g.bottom, static_cast<int>((*chosen >> 16) & 0xFF));
+}
+
 void OnSend(Form& form, bool wavy) {
     try {
         Palette colours{};
@@ -155,9 +169,24 @@ void OnClick(Form& form, ControlId control) {
     if (control == kCloseBox || control == kExitButton) return OnExit(form, form);
     if (control == kMinimizeBox || control == kMinimizeButton) return form.Minimise();
     if (control == kSendButton || control == kWavyButton) return OnSend(form, control == kWavyButton);
+    if (const auto group = GroupOfSwatch(control)) return PickColour(form, form, *group);
     // Only an option that has become the selected one counts. On Windows a radio button also
     // reports a click when it merely gets the focus (see BM_SETDONTCLICK), checked or not.
     if (IsOption(control) && form.IsOptionSelected(control)) OnOptionChosen(form, control);
+}
+
+void OnKeyAction(Form& form, ControlId focused, KeyAction action) {
+    switch (action) {
+        case KeyAction::Send:
+            return OnSend(form, false);
+        case KeyAction::PickColour:
+            if (const auto group = GroupOfSlider(focused)) PickColour(form, form, *group);
+            return;
+        case KeyAction::SelectAll:  // the window layer's own business
+        case KeyAction::Ignore:
+        case KeyAction::Default:
+            return;
+    }
 }
 
 }  // namespace hue::ui

@@ -3,12 +3,17 @@
 #include <optional>
 
 #include "ui/form.h"
+#include "ui/keys.h"
 
 namespace hue::ui {
 
 // Colour pickers and style options.
 void OnSliderChanged(Controls& controls, ControlId slider);
 void OnOptionChosen(Controls& controls, ControlId option);
+// A swatch clicked, or Enter on a slider of its group: the colour dialog at the group's colour,
+// with the five swatches as its custom colours. OK sets the group's sliders, which colour the
+// swatch as a slider move does; Cancel changes nothing.
+void PickColour(Controls& controls, ColourDialog& dialog, std::size_t group);
 
 // "Send Chat" (wavy false) and "Wavy" (wavy true). A line that cannot be handed to the chat client
 // (too long, or no memory to fade it) is refused with a notice.
@@ -33,8 +38,10 @@ void CentreWindow(Chrome& chrome);
 void PaintGradient(Surface& surface, float screenWidth);
 
 // Event routing: a mouse button pressed on the window's own surface (on a label or swatch, or on
-// none), and a click on any control; an option's click is acted on only while it is selected.
+// none), a click on any control (an option's click is acted on only while it is selected), and a
+// key the window handles itself (ActionOfKey), pressed while `focused` has the keyboard.
 void OnSurfaceMouseDown(Chrome& chrome, std::optional<ControlId> windowless);
 void OnClick(Form& form, ControlId control);
+void OnKeyAction(Form& form, ControlId focused, KeyAction action);
 
 }  // namespace hue::ui

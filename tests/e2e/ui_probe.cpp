@@ -22,12 +22,22 @@
 //                          prints the longest round trip in milliseconds: how long the window went
 //                          without answering ("longest MS", "rounds N")
 //   ui-probe notice        the notice the tool shows in its balloon, or "none"
+//   ui-probe slider-tip    the text of the tip shown beside the window for a slider, or "none"
+//   ui-probe glyphs NAME   for each character in view in the text box NAME: its index and its
+//                          screen box (left top right bottom), as the edit control places it
+//   ui-probe sliders       every slider's name and value
+//   ui-probe accessible-name NAME  the accessible name of the control NAME
+//   ui-probe colour-dialog the colour dialog's red, green and blue boxes (value and screen box)
+//                          and whether it is topmost, or "none"
+//   ui-probe rich-clipboard TEXT  puts TEXT on the clipboard as plain text and, in red and bold, as
+//                          rich text and HTML, as a word processor would
 //   ui-probe windows-version  the Windows version programs are told, MAJOR.MINOR
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <utility>
 
 #include "client/client_windows.h"
 #include "ui/layout.h"
@@ -35,6 +45,9 @@
 #include "win32/common/user32_window_system.h"
 #include "win32/common/windows_api.h"
 #include "win32/hue-weaver/form1_identity.h"
+// After <windows.h>, which they need.
+#include <commctrl.h>
+#include <oleacc.h>
 
 namespace {
 
@@ -67,6 +80,7 @@ int Answers(double seconds) {
 struct BalloonSearch {
     DWORD process;
     std::wstring name;
+    bool balloon;
 };
 
 // A CALLBACK function, not a lambda: 32-bit Windows calls it with the stdcall convention.
@@ -76,8 +90,9 @@ BOOL CALLBACK FindBalloon(HWND window, LPARAM parameter) {
     GetWindowThreadProcessId(window, &process);
     wchar_t className[64] = {};
     GetClassNameW(window, className, 64);
+    const bool balloon = (GetWindowLongW(window, GWL_STYLE) & TTS_BALLOON) != 0;
     if (process != found->process || std::wcscmp(className, L"tooltips_class32") != 0 ||
-        !IsWindowVisible(window))
+        !IsWindowVisible(window) || balloon != found->balloon)
         return TRUE;
     wchar_t name[512] = {};
     GetWindowTextW(window, name, 512);
@@ -85,11 +100,11 @@ BOOL CALLBACK FindBalloon(HWND window, LPARAM parameter) {
     return FALSE;
 }
 
-// The visible balloon among the tool's windows; its name carries the notice.
-int Notice() {
+// The visible tip among the tool's windows, a balloon or not; its name carries the text.
+int ToolTip(bool balloon) {
     DWORD tool = 0;
     if (const HWND window = ToolWindow()) GetWindowThreadProcessId(window, &tool);
-    BalloonSearch search{tool, L""};
+    BalloonSearch search{tool, L"", balloon};
     EnumWindows(FindBalloon, reinterpret_cast<LPARAM>(&search));
     if (tool == 0 || search.name.empty()) {
         std::printf("none\n");
@@ -160,6 +175,99 @@ const char* SelectedOption(HWND window) {
     return "none";
 }
 
+// The tool's colour dialog: the dialog box owned by its window.
+BOOL CALLBACK FindColourDialog(HWND window, LPARAM found) {
+    wchar_t className[16] = {};
+    GetClassNameW(window, className, 16);
+    if (std::wcscmp(className, L"#32770") != 0 || GetWindow(window, GW_OWNER) != ToolWindow() ||
+        !IsWindowVisible(window))
+        return TRUE;
+    *reinterpret_cast<HWND*>(found) = window;
+    return FALSE;
+}
+
+int ColourDialog() {
+    HWND dialog = nullptr;
+    if (ToolWindow()) EnumWindows(FindColourDialog, reinterpret_cast<LPARAM>(&dialog));
+    if (!dialog) {
+        std::printf("none\n");
+        return 0;
+    }
+    // The fully open dialog's boxes for red, green and blue (colordlg.h's COLOR_RED ...).
+    const std::pair<const char*, int> boxes[] = {{"red", 706}, {"green", 707}, {"blue", 708}};
+    for (const auto& [name, id] : boxes) {
+        const HWND box = GetDlgItem(dialog, id);
+        RECT r{};
+        GetWindowRect(box, &r);
+        std::printf("%s %s %ld %ld %ld %ld\n", name, WindowText(box).c_str(), r.left, r.top, r.right,
+                    r.bottom);
+    }
+    std::printf("topmost %d\n", (GetWindowLongW(dialog, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0 ? 1 : 0);
+    return 0;
+}
+
+bool PutOnClipboard(UINT format, const void* data, std::size_t size) {
+    const HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, size);
+    if (!memory) return false;
+    std::memcpy(GlobalLock(memory), data, size);
+    GlobalUnlock(memory);
+    if (SetClipboardData(format, memory)) return true;
+    GlobalFree(memory);
+    return false;
+}
+
+int RichClipboard(const char* utf8) {
+    const std::wstring text = hue::win32::Utf8ToWide(utf8);
+    const std::string rtf =
+        std::string("{\\rtf1\\ansi{\\colortbl;\\red255\\green0\\blue0;}\\cf1\\b ") + utf8 + "}";
+    const std::string fragment = std::string("<b style=\"color:red\">") + utf8 + "</b>";
+    // CF_HTML: a header of byte offsets into the UTF-8 that follows.
+    const std::string html =
+        "<html><body><!--StartFragment-->" + fragment + "<!--EndFragment--></body></html>";
+    char header[200];
+    const int headerLength = std::snprintf(header, sizeof header,
+                                           "Version:0.9\r\nStartHTML:%010d\r\nEndHTML:%010d\r\n"
+                                           "StartFragment:%010d\r\nEndFragment:%010d\r\n",
+                                           0, 0, 0, 0);
+    const int start = headerLength;
+    const int fragmentStart = start + static_cast<int>(html.find(fragment));
+    std::snprintf(
+        header, sizeof header,
+        "Version:0.9\r\nStartHTML:%010d\r\nEndHTML:%010d\r\nStartFragment:%010d\r\nEndFragment:%010d\r\n",
+        start, start + static_cast<int>(html.size()), fragmentStart,
+        fragmentStart + static_cast<int>(fragment.size()));
+    const std::string cfHtml = header + html;
+    if (!OpenClipboard(nullptr)) return 1;
+    EmptyClipboard();
+    const bool put =
+        PutOnClipboard(CF_UNICODETEXT, text.c_str(), (text.size() + 1) * sizeof(wchar_t)) &&
+        PutOnClipboard(RegisterClipboardFormatW(L"Rich Text Format"), rtf.c_str(), rtf.size() + 1) &&
+        PutOnClipboard(RegisterClipboardFormatW(L"HTML Format"), cfHtml.c_str(), cfHtml.size() + 1);
+    CloseClipboard();
+    return put ? 0 : 1;
+}
+
+int AccessibleName(HWND control) {
+    CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+    IAccessible* accessible = nullptr;
+    BSTR name = nullptr;
+    VARIANT self;
+    VariantInit(&self);
+    self.vt = VT_I4;
+    self.lVal = CHILDID_SELF;
+    if (SUCCEEDED(AccessibleObjectFromWindow(control, static_cast<DWORD>(OBJID_CLIENT), IID_IAccessible,
+                                             reinterpret_cast<void**>(&accessible))) &&
+        SUCCEEDED(accessible->get_accName(self, &name)) && name) {
+        std::printf("%s\n", hue::win32::WideToUtf8(name).c_str());
+        SysFreeString(name);
+    } else {
+        std::printf("none\n");
+    }
+    if (accessible) accessible->Release();
+    CoUninitialize();
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -190,7 +298,10 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (std::strcmp(command, "answers") == 0) return Answers(argc > 2 ? std::atof(argv[2]) : 10);
-    if (std::strcmp(command, "notice") == 0) return Notice();
+    if (std::strcmp(command, "notice") == 0) return ToolTip(true);
+    if (std::strcmp(command, "slider-tip") == 0) return ToolTip(false);
+    if (std::strcmp(command, "colour-dialog") == 0) return ColourDialog();
+    if (std::strcmp(command, "rich-clipboard") == 0 && argc > 2) return RichClipboard(argv[2]);
     if (std::strcmp(command, "windows-version") == 0) {
         OSVERSIONINFOW version{};
         version.dwOSVersionInfoSize = sizeof version;
@@ -217,6 +328,13 @@ int main(int argc, char** argv) {
             ThreadWindow(window, &GUITHREADINFO::hwndCapture));
         return 0;
     }
+    if (std::strcmp(command, "sliders") == 0) {
+        for (const hue::ui::ControlSpec& slider : hue::ui::kControls) {
+            if (slider.kind != hue::ui::ControlKind::Slider) continue;
+            std::printf("%s %d\n", slider.name.data(), GetScrollPos(ControlWindow(window, slider), SB_CTL));
+        }
+        return 0;
+    }
     if (std::strcmp(command, "boxes") == 0) {
         EnumChildWindows(window, PrintBox, reinterpret_cast<LPARAM>(window));
         return 0;
@@ -230,6 +348,31 @@ int main(int argc, char** argv) {
         std::printf("%s\n", WindowText(ControlWindow(window, *row)).c_str());
         return 0;
     }
+    if (std::strcmp(command, "glyphs") == 0 && row) {
+        const HWND box = ControlWindow(window, *row);
+        const auto length = static_cast<std::size_t>(SendMessageW(box, WM_GETTEXTLENGTH, 0, 0));
+        RECT client;
+        GetClientRect(box, &client);
+        // Cross-process: EM_POSFROMCHAR carries no pointer. It answers -1 past the last character.
+        const auto at = [&](std::size_t i) {
+            const auto position = static_cast<DWORD>(SendMessageW(box, EM_POSFROMCHAR, i, 0));
+            POINT point{static_cast<short>(LOWORD(position)), static_cast<short>(HIWORD(position))};
+            return point;
+        };
+        const int height = client.bottom;
+        for (auto i = static_cast<std::size_t>(SendMessageW(box, EM_GETFIRSTVISIBLELINE, 0, 0));
+             i + 1 < length; ++i) {
+            POINT left = at(i), right = at(i + 1);
+            if (right.x > client.right) break;
+            POINT topLeft{left.x, left.y}, bottomRight{right.x, height};
+            ClientToScreen(box, &topLeft);
+            ClientToScreen(box, &bottomRight);
+            std::printf("%zu %ld %ld %ld %ld\n", i, topLeft.x, topLeft.y, bottomRight.x, bottomRight.y);
+        }
+        return 0;
+    }
+    if (std::strcmp(command, "accessible-name") == 0 && row)
+        return AccessibleName(ControlWindow(window, *row));
     if (std::strcmp(command, "notify") == 0 && row) {
         const HWND control = ControlWindow(window, *row);
         SendMessageW(window, WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(control), BN_CLICKED),
@@ -259,6 +402,8 @@ int main(int argc, char** argv) {
     std::fprintf(
         stderr,
         "usage: ui-probe layout|state|boxes|restore|close|chat-input|text NAME|cancel-mode|notify NAME|"
-        "repeat-enter NAME|xbutton NAME|answers SECONDS|notice|foreground|title\n");
+        "repeat-enter NAME|xbutton NAME|answers SECONDS|notice|slider-tip|foreground|title|glyphs "
+        "NAME|sliders|"
+        "accessible-name NAME|colour-dialog|rich-clipboard TEXT\n");
     return 2;
 }

@@ -8,7 +8,7 @@ namespace {
 using Hit = std::optional<ControlId>;
 
 TEST(BoxClick, APressAndAReleaseOnTheSameBoxClickIt) {
-    for (ControlId box : {kMinimizeBox, kCloseBox}) {
+    for (ControlId box : {kMinimizeBox, kCloseBox, ControlId::color1, ControlId::color5}) {
         SCOPED_TRACE(Spec(box).name);
         BoxClick click;
         ASSERT_TRUE(click.Press(box));
@@ -19,8 +19,8 @@ TEST(BoxClick, APressAndAReleaseOnTheSameBoxClickIt) {
     }
 }
 
-TEST(BoxClick, OnlyTheBoxesTakeAPress) {
-    for (const Hit hit : {Hit{}, Hit{kTitle}, Hit{kTitleShadow}, Hit{ControlId::color1}}) {
+TEST(BoxClick, OnlyTheBoxesAndSwatchesTakeAPress) {
+    for (const Hit hit : {Hit{}, Hit{kTitle}, Hit{kTitleShadow}}) {
         SCOPED_TRACE(hit ? Spec(*hit).name : "the bare surface");
         BoxClick click;
         EXPECT_FALSE(click.Press(hit));
@@ -37,6 +37,7 @@ TEST(BoxClick, ReleasedElsewhereOrAfterTheMouseWasTakenAwayIsNoClick) {
     };
     for (const Case& c :
          {Case{"released on the other box", kMinimizeBox, false},
+          Case{"released on a swatch", ControlId::color2, false},
           Case{"released on the bare surface", Hit{}, false}, Case{"released on a title", kTitle, false},
           Case{"the mouse taken away first", kCloseBox, true}}) {
         SCOPED_TRACE(c.what);

@@ -170,13 +170,31 @@ class FakeChatLink : public virtual ui::ChatLink, public virtual CallLog {
     void ShowNotice(ui::Notice notice) override { notices.push_back(notice); }
 };
 
+// The colour dialog, answering as the test tells it; it records what it was opened with.
+class FakeColourDialog : public virtual ui::ColourDialog, public virtual CallLog {
+  public:
+    std::optional<ColourValue> answer;  // nullopt: the user cancels
+    struct Opened {
+        ColourValue initial;
+        Palette custom;
+    };
+    std::vector<Opened> opened;
+
+    std::optional<ColourValue> ChooseColour(ColourValue initial, const Palette& custom) override {
+        calls.push_back("ColourDialog");
+        opened.push_back({initial, custom});
+        return answer;
+    }
+};
+
 // The whole window, for the handlers that route an event to several roles.
 class FakeForm : public ui::Form,
                  public FakeControls,
                  public FakeChrome,
                  public FakeSurface,
                  public FakeEventLoop,
-                 public FakeChatLink {
+                 public FakeChatLink,
+                 public FakeColourDialog {
   public:
     // The user picks an option: the window selects it, then reports the click.
     void ChooseOption(ui::ControlId option) {

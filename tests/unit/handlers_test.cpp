@@ -37,6 +37,71 @@ TEST(ColourPickers, SliderNamedRedFeedsGreenAndOnlyItsOwnSwatchChanges) {
     }
 }
 
+// The dialog opens at the swatch's colour with the five swatches as custom colours; OK sets the
+// group's sliders so the swatch shows the colour chosen, and Cancel changes nothing.
+TEST(ColourPickers, ColourDialogStartsAtTheSwatchAndOkSetsItsSliders) {
+    struct Case {
+        std::optional<ColourValue> answer;
+        int top, middle, bottom;  // the group's sliders afterwards
+    };
+    const Case cases[] = {
+        {0x204080, 64, 128, 32},  // red 0x80 from the middle slider, green 0x40 from the top one
+        {0x0000FF, 0, 255, 0},
+        {0xFFFFFF, 255, 255, 255},
+        {std::nullopt, 1, 2, 3},
+    };
+    for (const Case& c : cases) {
+        FakeForm form;
+        for (std::size_t k = 0; k < 5; ++k) form.backColours[kColourGroups[k].swatch] = kStartupPalette[k];
+        form.sliders = {{red3, 1}, {green3, 2}, {blue3, 3}};
+        form.backColours[color3] = ComposeColour(2, 1, 3);
+        const auto others = form.backColours;
+        form.answer = c.answer;
+        OnClick(form, color3);
+        ASSERT_EQ(form.opened.size(), 1u);
+        EXPECT_EQ(form.opened[0].initial, ComposeColour(2, 1, 3));
+        EXPECT_EQ(form.opened[0].custom,
+                  (Palette{kStartupPalette[0], kStartupPalette[1], ComposeColour(2, 1, 3), kStartupPalette[3],
+                           kStartupPalette[4]}));
+        EXPECT_EQ(form.sliders[red3], c.top);
+        EXPECT_EQ(form.sliders[green3], c.middle);
+        EXPECT_EQ(form.sliders[blue3], c.bottom);
+        EXPECT_EQ(form.backColours[color3], c.answer.value_or(ComposeColour(2, 1, 3)));
+        for (ControlId swatch : {color1, color2, color4, color5})
+            EXPECT_EQ(form.backColours[swatch], others.at(swatch));
+    }
+}
+
+// Enter on any slider opens its own group's dialog; Enter in Text1 sends the line once.
+TEST(ColourPickers, EnterOnASliderOpensItsGroupsDialog) {
+    for (std::size_t group = 0; group < 5; ++group) {
+        const ColourGroup& g = kColourGroups[group];
+        for (ControlId slider : {g.top, g.middle, g.bottom}) {
+            FakeForm form;
+            for (std::size_t k = 0; k < 5; ++k)
+                form.backColours[kColourGroups[k].swatch] = ComposeColour(0, 0, int(k));
+            form.answer = 0x010203;
+            OnKeyAction(form, slider, ActionOfKey(slider, {kKeyReturn, false, false, false}));
+            ASSERT_EQ(form.opened.size(), 1u);
+            EXPECT_EQ(form.opened[0].initial, ComposeColour(0, 0, int(group)));
+            EXPECT_EQ(form.backColours[g.swatch], 0x010203u);
+            EXPECT_TRUE(form.Posted().empty());
+        }
+    }
+}
+
+TEST(SendActions, EnterInText1SendsWhatSendChatSends) {
+    FakeForm form;
+    for (std::size_t k = 0; k < 5; ++k) form.backColours[kColourGroups[k].swatch] = kStartupPalette[k];
+    form.texts[kLineToSend] = test::T(test::kHelloWorld);
+    form.texts[kStyleTag] = U"<b>";
+    OnKeyAction(form, Text1, ActionOfKey(Text1, {kKeyReturn, false, false, false}));
+    OnKeyAction(form, Text1, ActionOfKey(Text1, {kKeyReturn, false, false, true}));
+    OnKeyAction(form, Text1, ActionOfKey(Text1, {kKeyEscape, false, false, false}));
+    EXPECT_EQ(form.Posted(), std::vector<std::string>{"<b>" + std::string(test::kHelloWorldFaded)});
+    EXPECT_TRUE(form.opened.empty());
+}
+
 TEST(StyleOptions, EachOptionPutsItsTagIntoText2) {
     FakeForm form;
     const std::pair<ControlId, Text> cases[] = {{Option1, U"<b>"}, {Option2, U"<i>"}, {Option3, U"<s>"},

@@ -1,6 +1,7 @@
 #include "win32/common/ansi_text.h"
 
 #include "client/code_page_text.h"
+#include "fade/utf16.h"
 #include "win32/common/windows_api.h"
 
 namespace hue::win32 {
@@ -60,8 +61,7 @@ Text WideToText(std::wstring_view wide) {
     text.reserve(wide.size());
     for (std::size_t i = 0; i < wide.size(); ++i) {
         const char32_t unit = wide[i];
-        if (unit >= 0xD800 && unit < 0xDC00 && i + 1 < wide.size() && wide[i + 1] >= 0xDC00 &&
-            wide[i + 1] < 0xE000) {
+        if (StartsSurrogatePair(wide, i)) {
             text += 0x10000 + ((unit - 0xD800) << 10) + (static_cast<char32_t>(wide[++i]) - 0xDC00);
         } else {
             text += unit;

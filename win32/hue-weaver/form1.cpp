@@ -3,7 +3,10 @@
 #include <exception>
 
 #include "ui/handlers.h"
+#include "ui/keys.h"
 #include "ui/layout.h"
+#include "ui/line_preview.h"
+#include "ui/slider_names.h"
 #include "ui/tab_stops.h"
 #include "win32/common/ansi_text.h"
 #include "win32/hue-weaver/button3d.h"
@@ -32,6 +35,10 @@ static_assert(static_cast<int>(ui::ScrollRequest::ThumbTrack) == SB_THUMBTRACK);
 static_assert(static_cast<int>(ui::ScrollRequest::Left) == SB_LEFT);
 static_assert(static_cast<int>(ui::ScrollRequest::Right) == SB_RIGHT);
 static_assert(static_cast<int>(ui::ScrollRequest::EndScroll) == SB_ENDSCROLL);
+// The keys the window handles itself are numbered as the VK_ codes.
+static_assert(ui::kKeyReturn == VK_RETURN);
+static_assert(ui::kKeyEscape == VK_ESCAPE);
+static_assert(ui::kKeyA == 'A');
 
 const wchar_t* WindowClassOf(ControlKind kind) {
     switch (kind) {
@@ -143,6 +150,9 @@ void Form1::CreateControls() {
             SetScrollInfo(controls_[index], SB_CTL, &range, FALSE);
         }
         if (row.kind == ControlKind::TextBox) SendMessageW(controls_[index], EM_SETLIMITTEXT, 0x7FFFFFFE, 0);
+        if (row.id == ui::kLineToSend) textBox_.Attach(controls_[index], [this] { return Swatches(); });
+        if (row.kind == ControlKind::Slider)
+            accessibleNames_.Name(controls_[index], Utf8ToWide(ui::SliderName(row.id, 0)));
         // On Windows a radio button that gets the focus reports a click to its parent; the focus
         // alone must never choose a style.
         if (row.kind == ControlKind::Option) SendMessageW(controls_[index], BM_SETDONTCLICK, TRUE, 0);
@@ -165,7 +175,11 @@ void Form1::LayOut() {
         if (!controls_[index]) continue;
         const ui::PixelRect rect = ui::ControlRect(row.id, dpi_);
         MoveWindow(controls_[index], rect.left, rect.top, rect.Width(), rect.Height(), TRUE);
-        SendMessageW(controls_[index], WM_SETFONT, reinterpret_cast<WPARAM>(fonts_[index]), TRUE);
+        if (row.id == ui::kLineToSend) {
+            textBox_.SetFont(fonts_[index]);  // drawn in the style chosen
+        } else {
+            SendMessageW(controls_[index], WM_SETFONT, reinterpret_cast<WPARAM>(fonts_[index]), TRUE);
+        }
     }
     InvalidateRect(window_, nullptr, FALSE);
 }
@@ -177,29 +191,70 @@ void Form1::Show() {
 }
 
 void Form1::Dispatch(MSG& message) {
+    if (!OnKey(message)) {
+        TranslateMessage(&message);
+        DispatchMessageW(&message);
+    }
+    // The focus may have moved to or from a slider.
+    UpdateSliderTip();
+}
+
+bool Form1::OnKey(const MSG& message) {
     // Tab follows the table's tab order, which differs from the stacking order that the dialog
     // manager's tabbing would follow.
     if (message.message == WM_KEYDOWN && (message.hwnd == window_ || IsChild(window_, message.hwnd))) {
         if (message.wParam == VK_TAB) {
             MoveFocus(GetKeyState(VK_SHIFT) < 0);
-            return;
+            return true;
         }
         const auto focused = ControlOf(message.hwnd);
+        if (focused) {
+            // Bit 30 of lParam: the key was already down, an auto-repeat.
+            const ui::KeyPress key{static_cast<unsigned>(message.wParam), GetKeyState(VK_CONTROL) < 0,
+                                   GetKeyState(VK_MENU) < 0, (message.lParam & (1 << 30)) != 0};
+            switch (const ui::KeyAction action = ui::ActionOfKey(*focused, key)) {
+                case ui::KeyAction::Default:
+                    break;
+                case ui::KeyAction::SelectAll:
+                    SendMessageW(message.hwnd, EM_SETSEL, 0, -1);
+                    return true;
+                default:
+                    // Neither translated nor dispatched: no WM_CHAR follows for the control to beep at.
+                    ui::OnKeyAction(*this, *focused, action);
+                    return true;
+            }
+        }
         if (focused && ui::IsOption(*focused)) {
             switch (message.wParam) {
                 case VK_LEFT:
                 case VK_UP:
                     MoveOptionSelection(*focused, false);
-                    return;
+                    return true;
                 case VK_RIGHT:
                 case VK_DOWN:
                     MoveOptionSelection(*focused, true);
-                    return;
+                    return true;
             }
         }
     }
-    TranslateMessage(&message);
-    DispatchMessageW(&message);
+    return false;
+}
+
+void Form1::UpdateSliderTip(std::optional<std::pair<ControlId, int>> dragged) {
+    const HWND focus = GetFocus();
+    const auto focused = ControlOf(focus);
+    if (!dragged && focused && ui::GroupOfSlider(*focused) && !IsIconic(window_))
+        dragged = std::pair{*focused, SliderValue(*focused)};
+    if (!dragged) return sliderTip_.Hide();
+    sliderTip_.Show(window_, Handle(dragged->first),
+                    Utf8ToWide(ui::SliderName(dragged->first, dragged->second)));
+}
+
+Palette Form1::Swatches() const {
+    Palette swatches{};
+    for (std::size_t k = 0; k < swatches.size(); ++k)
+        swatches[k] = backColours_[static_cast<std::size_t>(ui::kColourGroups[k].swatch)];
+    return swatches;
 }
 
 void Form1::MoveFocus(bool backwards) {
@@ -269,6 +324,10 @@ LRESULT Form1::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_ERASEBKGND:
             return 1;  // the repaint covers everything, so erasing first would only flicker
         case WM_COMMAND:
+            if (HIWORD(wParam) == EN_CHANGE && ControlOf(reinterpret_cast<HWND>(lParam)) == ui::kLineToSend) {
+                textBox_.Recolour();
+                return 0;
+            }
             if (HIWORD(wParam) == BN_CLICKED && !movingFocus_) {
                 if (const auto control = ControlOf(reinterpret_cast<HWND>(lParam)))
                     ui::OnClick(*this, *control);
@@ -302,6 +361,7 @@ LRESULT Form1::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             // Give the focus back to the control that had it when the window was left.
             if (LOWORD(wParam) == WA_INACTIVE) {
                 focusBeforeDeactivation_ = GetFocus();
+                sliderTip_.Hide();
             } else if (focusBeforeDeactivation_ && IsChild(window_, focusBeforeDeactivation_)) {
                 FocusControl(focusBeforeDeactivation_);
                 return 0;
@@ -344,7 +404,11 @@ void Form1::OnScroll(HWND slider, ui::ScrollRequest request) {
     const auto id = ControlOf(slider);
     if (!id) return;
     SCROLLINFO thumb{sizeof thumb, SIF_TRACKPOS, 0, 0, 0, 0, 0};
-    if (request == ui::ScrollRequest::ThumbPosition) GetScrollInfo(slider, SB_CTL, &thumb);
+    if (request == ui::ScrollRequest::ThumbPosition || request == ui::ScrollRequest::ThumbTrack)
+        GetScrollInfo(slider, SB_CTL, &thumb);
+    // While the thumb is dragged the tip follows it; the value changes when it is let go.
+    if (request == ui::ScrollRequest::ThumbTrack)
+        UpdateSliderTip(std::pair{*id, static_cast<int>(thumb.nTrackPos)});
     if (const auto value = ui::SliderValueAfter(request, SliderValue(*id), thumb.nTrackPos))
         SetSliderValue(*id, *value);
 }

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <optional>
+#include <utility>
 
 #include "client/chat_line_sender.h"
 #include "ui/box_click.h"
@@ -9,7 +10,9 @@
 #include "ui/slider.h"
 #include "win32/common/user32_window_system.h"
 #include "win32/common/windows_api.h"
+#include "win32/hue-weaver/faded_text_box.h"
 #include "win32/hue-weaver/notice_balloon.h"
+#include "win32/hue-weaver/slider_tip.h"
 
 namespace hue::win32 {
 
@@ -66,6 +69,8 @@ class Form1 final : public ui::Form {
     WindowSystem& ChatClient() override { return chatClient_; }
     void QueueChatLine(std::string clientText) override { sender_.Send(std::move(clientText)); }
     void ShowNotice(ui::Notice notice) override;
+    // ui::ColourDialog
+    std::optional<ColourValue> ChooseColour(ColourValue initial, const Palette& custom) override;
 
   private:
     static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
@@ -76,6 +81,11 @@ class Form1 final : public ui::Form {
     void OnPaint();
     void PaintWindowless(HDC dc);
     void OnScroll(HWND slider, ui::ScrollRequest request);
+    bool OnKey(const MSG& message);
+    // Shows the tip of the slider that has the focus or is dragged (at `dragged` with its value),
+    // or hides it.
+    void UpdateSliderTip(std::optional<std::pair<ui::ControlId, int>> dragged = std::nullopt);
+    Palette Swatches() const;
     void OnMouseDown(UINT message, LPARAM lParam);
     void OnMouseUp(LPARAM lParam);
     LRESULT OnControlColour(UINT message, HDC dc, HWND control);
@@ -100,6 +110,9 @@ class Form1 final : public ui::Form {
     bool movingFocus_ = false;  // the focus is being moved by the window itself
     User32WindowSystem chatClient_;
     NoticeBalloon notice_;
+    FadedTextBox textBox_;
+    SliderTip sliderTip_;
+    AccessibleNames accessibleNames_;
     ChatLineSender sender_;  // last: its thread may post to the window until the process ends
 
     // The drawing surface while a repaint runs.

@@ -5,6 +5,8 @@
 
 #include "ui/handlers.h"
 #include "ui/layout.h"
+#include "ui/line_preview.h"
+#include "ui/slider_names.h"
 #include "win32/common/ansi_text.h"
 #include "win32/hue-weaver/form1.h"
 #include "win32/hue-weaver/single_instance.h"
@@ -31,7 +33,9 @@ void Form1::SetSliderValue(ControlId slider, int value) {
     if (current == value) return;
     current = value;
     SetScrollPos(Handle(slider), SB_CTL, value, TRUE);
+    accessibleNames_.Name(Handle(slider), Utf8ToWide(ui::SliderName(slider, value)));
     ui::OnSliderChanged(*this, slider);
+    UpdateSliderTip();
 }
 
 ColourValue Form1::BackColour(ControlId swatch) { return backColours_[static_cast<std::size_t>(swatch)]; }
@@ -41,6 +45,7 @@ void Form1::SetBackColour(ControlId swatch, ColourValue colour) {
     const ui::PixelRect r = ui::ControlRect(swatch, dpi_);
     const RECT rect{r.left, r.top, r.right, r.bottom};
     InvalidateRect(window_, &rect, FALSE);
+    textBox_.Recolour();
 }
 
 Text Form1::GetText(ControlId textBox) {
@@ -52,6 +57,7 @@ Text Form1::GetText(ControlId textBox) {
 
 void Form1::SetText(ControlId textBox, TextView text) {
     SetWindowTextW(Handle(textBox), TextToWide(text).c_str());
+    if (textBox == ui::kStyleTag) textBox_.SetStyle(ui::StyleOfTag(text));
 }
 
 void Form1::ReleaseCapture() { ::ReleaseCapture(); }

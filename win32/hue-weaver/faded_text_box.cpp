@@ -1,0 +1,205 @@
+#include "win32/hue-weaver/faded_text_box.h"
+
+#include <string_view>
+
+#include "fade/utf16.h"
+#include "ui/line_preview.h"
+#include "win32/hue-weaver/colorref.h"
+
+namespace hue::win32 {
+namespace {
+
+// Messages that only ask the control something, or that paint it: the view cannot change.
+bool OnlyAsks(UINT message) {
+    switch (message) {
+        case WM_GETTEXT:
+        case WM_GETTEXTLENGTH:
+        case WM_GETFONT:
+        case WM_GETDLGCODE:
+        case WM_GETOBJECT:
+        case WM_NCHITTEST:
+        case WM_SETCURSOR:
+        case WM_NCPAINT:
+        case WM_ERASEBKGND:
+        case WM_PRINTCLIENT:
+        case EM_GETSEL:
+        case EM_POSFROMCHAR:
+        case EM_CHARFROMPOS:
+        case EM_GETFIRSTVISIBLELINE:
+        case EM_GETLIMITTEXT:
+        case EM_GETMODIFY:
+        case EM_GETMARGINS:
+            return true;
+        default:
+            return false;
+    }
+}
+
+std::u16string_view Units(const std::wstring& text) {
+    static_assert(sizeof(wchar_t) == sizeof(char16_t), "UTF-16 text");
+    return {reinterpret_cast<const char16_t*>(text.data()), text.size()};
+}
+
+}  // namespace
+
+FadedTextBox::~FadedTextBox() {
+    if (styledFont_) DeleteObject(styledFont_);
+}
+
+void FadedTextBox::Attach(HWND edit, Swatches swatches) {
+    edit_ = edit;
+    swatches_ = std::move(swatches);
+    SetWindowLongPtrW(edit_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+    original_ = reinterpret_cast<WNDPROC>(
+        SetWindowLongPtrW(edit_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&FadedTextBox::Proc)));
+}
+
+void FadedTextBox::SetFont(HFONT font) {
+    font_ = font;
+    ApplyFont();
+}
+
+void FadedTextBox::SetStyle(TextStyle style) {
+    if (style == style_) return;
+    style_ = style;
+    ApplyFont();
+}
+
+void FadedTextBox::ApplyFont() {
+    if (!edit_ || !font_) return;
+    LOGFONTW face{};
+    GetObjectW(font_, sizeof face, &face);
+    const ui::FontStyle style = ui::FontStyleOf(style_);
+    if (style.bold) face.lfWeight = FW_BOLD;
+    face.lfItalic = style.italic;
+    face.lfUnderline = style.underline;
+    face.lfStrikeOut = style.strikeOut;
+    const HFONT styled = CreateFontIndirectW(&face);
+    SendMessageW(edit_, WM_SETFONT, reinterpret_cast<WPARAM>(styled ? styled : font_), TRUE);
+    if (styledFont_) DeleteObject(styledFont_);
+    styledFont_ = styled;
+    Recolour();
+}
+
+void FadedTextBox::Recolour() {
+    if (!edit_) return;
+    if (depth_ > 0) {
+        changed_ = true;  // shown when the control's own message is done
+        return;
+    }
+    RedrawWindow(edit_, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+}
+
+LRESULT CALLBACK FadedTextBox::Proc(HWND edit, UINT message, WPARAM wParam, LPARAM lParam) {
+    auto* box = reinterpret_cast<FadedTextBox*>(GetWindowLongPtrW(edit, GWLP_USERDATA));
+    return box->Handle(message, wParam, lParam);
+}
+
+LRESULT FadedTextBox::Original(UINT message, WPARAM wParam, LPARAM lParam) {
+    return CallWindowProcW(original_, edit_, message, wParam, lParam);
+}
+
+FadedTextBox::View FadedTextBox::CurrentView() {
+    View view;
+    Original(EM_GETSEL, reinterpret_cast<WPARAM>(&view.selectionStart),
+             reinterpret_cast<LPARAM>(&view.selectionEnd));
+    view.firstVisible = Original(EM_GETFIRSTVISIBLELINE);
+    view.focused = GetFocus() == edit_;
+    return view;
+}
+
+LRESULT FadedTextBox::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_PAINT) {
+        Paint();
+        return 0;
+    }
+    if (message == WM_ERASEBKGND) return 1;  // the paint covers everything
+    if (depth_ > 0 || OnlyAsks(message)) return Original(message, wParam, lParam);
+    // Windows' edit control draws what it changes at once, in its own colours, outside WM_PAINT
+    // (typing, selecting with the mouse or the keys); so whenever a message changed the text or
+    // the view, the box is drawn again before the message returns.
+    const View before = CurrentView();
+    ++depth_;
+    const LRESULT result = Original(message, wParam, lParam);
+    --depth_;
+    if (changed_ || CurrentView() != before) {
+        changed_ = false;
+        RedrawWindow(edit_, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    }
+    return result;
+}
+
+void FadedTextBox::Paint() {
+    PAINTSTRUCT paint;
+    const HDC target = BeginPaint(edit_, &paint);  // hides the caret while it draws
+    RECT client;
+    GetClientRect(edit_, &client);
+    // Drawn off screen and copied in one go, so the text never flickers through black.
+    const HDC dc = CreateCompatibleDC(target);
+    const HBITMAP bitmap = CreateCompatibleBitmap(target, client.right, client.bottom);
+    const HGDIOBJ oldBitmap = SelectObject(dc, bitmap);
+    FillRect(dc, &client, GetSysColorBrush(COLOR_WINDOW));
+    const HGDIOBJ oldFont = SelectObject(dc, styledFont_ ? styledFont_ : font_);
+    DrawText(dc, client);
+    SelectObject(dc, oldFont);
+    BitBlt(target, 0, 0, client.right, client.bottom, dc, 0, 0, SRCCOPY);
+    SelectObject(dc, oldBitmap);
+    DeleteObject(bitmap);
+    DeleteDC(dc);
+    EndPaint(edit_, &paint);
+}
+
+void FadedTextBox::DrawText(HDC dc, const RECT& client) {
+    text_.resize(static_cast<std::size_t>(Original(WM_GETTEXTLENGTH)) + 1);
+    text_.resize(
+        static_cast<std::size_t>(Original(WM_GETTEXT, text_.size(), reinterpret_cast<LPARAM>(text_.data()))));
+    if (text_.empty()) return;
+    ui::LineColours(swatches_ ? swatches_() : Palette{}, Units(text_), colours_);
+
+    const View view = CurrentView();
+    TEXTMETRICW metrics{};
+    GetTextMetricsW(dc, &metrics);
+    SetBkMode(dc, TRANSPARENT);
+    const std::wstring_view text(text_);
+    // The characters in view, each with its left edge and the left edge of the next: the edit
+    // control's own positions (EM_POSFROMCHAR answers -1 past the last character).
+    struct Glyph {
+        std::size_t at, units;
+        int left, right, top;
+    };
+    std::vector<Glyph> glyphs;
+    for (auto i = static_cast<std::size_t>(view.firstVisible); i < text.size();) {
+        const std::size_t units = StartsSurrogatePair(text, i) ? 2 : 1;
+        const auto position = static_cast<DWORD>(Original(EM_POSFROMCHAR, i));
+        const int left = static_cast<short>(LOWORD(position));
+        const int top = static_cast<short>(HIWORD(position));
+        if (left >= client.right) break;
+        int right = 0;
+        if (i + units < text.size()) {
+            right = static_cast<short>(LOWORD(static_cast<DWORD>(Original(EM_POSFROMCHAR, i + units))));
+        } else {
+            SIZE size{};
+            GetTextExtentPoint32W(dc, text.data() + i, static_cast<int>(units), &size);
+            right = left + size.cx;
+        }
+        glyphs.push_back({i, units, left, right, top});
+        i += units;
+    }
+    // The selection shows while the box has the focus, as the edit control's own does; its
+    // highlight goes down first, so no glyph's overhang is painted over.
+    const bool showSelection = view.focused && view.selectionStart != view.selectionEnd;
+    const auto selected = [&](const Glyph& g) {
+        return showSelection && g.at >= view.selectionStart && g.at < view.selectionEnd;
+    };
+    for (const Glyph& g : glyphs) {
+        if (!selected(g)) continue;
+        const RECT highlight{g.left, g.top, g.right, g.top + metrics.tmHeight};
+        FillRect(dc, &highlight, GetSysColorBrush(COLOR_HIGHLIGHT));
+    }
+    for (const Glyph& g : glyphs) {
+        SetTextColor(dc, selected(g) ? GetSysColor(COLOR_HIGHLIGHTTEXT) : ToColorRef(colours_[g.at]));
+        ExtTextOutW(dc, g.left, g.top, 0, nullptr, text.data() + g.at, static_cast<UINT>(g.units), nullptr);
+    }
+}
+
+}  // namespace hue::win32
