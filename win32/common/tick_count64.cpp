@@ -3,24 +3,29 @@
 // stops the program from loading, so the 32-bit executables define winpthreads' import pointer
 // themselves: the linker takes this definition before kernel32's import library, and the pointer
 // leads to a run-time lookup with a fallback on GetTickCount.
+#include "win32/common/tick_count64.h"
+
 #include <atomic>
 
 #include "win32/common/tick_extension.h"
-#include "win32/common/windows_api.h"
 
-namespace {
-
-using TickCount64Function = ULONGLONG(WINAPI*)();
+namespace hue::win32 {
 
 ULONGLONG WINAPI TickCount64FromTickCount() {
     static std::atomic<std::uint64_t> last{0};
     std::uint64_t seen = last.load();
     std::uint64_t next = 0;
     do {
-        next = hue::win32::ExtendTickCount(seen, GetTickCount());
+        next = ExtendTickCount(seen, GetTickCount());
     } while (!last.compare_exchange_weak(seen, next));
     return next;
 }
+
+}  // namespace hue::win32
+
+namespace {
+
+using TickCount64Function = ULONGLONG(WINAPI*)();
 
 ULONGLONG WINAPI TickCount64() {
     static std::atomic<TickCount64Function> found{nullptr};
@@ -30,7 +35,7 @@ ULONGLONG WINAPI TickCount64() {
         function = kernel32 ? reinterpret_cast<TickCount64Function>(
                                   reinterpret_cast<void*>(GetProcAddress(kernel32, "GetTickCount64")))
                             : nullptr;
-        if (!function) function = TickCount64FromTickCount;
+        if (!function) function = hue::win32::TickCount64FromTickCount;
         found.store(function, std::memory_order_relaxed);
     }
     return function();
