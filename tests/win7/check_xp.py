@@ -23,7 +23,8 @@ XP_DLLS = WINDOWS7_DLLS
 XP_SUBSYSTEM = (5, 1)
 ASM_V1 = '{urn:schemas-microsoft-com:asm.v1}'
 # Side-by-side assemblies a program may depend on that XP SP3 has.
-XP_ASSEMBLIES = {('Microsoft.Windows.Common-Controls', '6.0.0.0'), ('Microsoft.Windows.GdiPlus', '1.0.0.0')}
+# (Names as side-by-side compares them: without regard to case.)
+XP_ASSEMBLIES = {('microsoft.windows.common-controls', '6.0.0.0'), ('microsoft.windows.gdiplus', '1.0.0.0')}
 MANIFEST_TYPE = 24
 
 
@@ -115,7 +116,7 @@ def manifest_problems(manifest):
                                                                               identity.get('version')))
     for dependency in root.iter(ASM_V1 + 'dependentAssembly'):
         for identity in dependency.iter(ASM_V1 + 'assemblyIdentity'):
-            if (identity.get('name'), identity.get('version')) not in XP_ASSEMBLIES:
+            if ((identity.get('name') or '').lower(), identity.get('version')) not in XP_ASSEMBLIES:
                 problems.append('dependency %s %s is not an assembly of Windows XP SP3' %
                                 (identity.get('name'), identity.get('version')))
     return problems
