@@ -35,6 +35,7 @@
 //                          "longest MS"), then takes them out again
 //   ui-probe rich-clipboard TEXT  puts TEXT on the clipboard as plain text and, in red and bold, as
 //                          rich text and HTML, as a word processor would
+//   ui-probe windows-version  the Windows version programs are told, MAJOR.MINOR
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -326,6 +327,13 @@ int main(int argc, char** argv) {
     if (std::strcmp(command, "slider-tip") == 0) return ToolTip(false);
     if (std::strcmp(command, "colour-dialog") == 0) return ColourDialog();
     if (std::strcmp(command, "rich-clipboard") == 0 && argc > 2) return RichClipboard(argv[2]);
+    if (std::strcmp(command, "windows-version") == 0) {
+        OSVERSIONINFOW version{};
+        version.dwOSVersionInfoSize = sizeof version;
+        if (!GetVersionExW(&version)) return 1;
+        std::printf("%lu.%lu\n", version.dwMajorVersion, version.dwMinorVersion);
+        return 0;
+    }
     const HWND window = ToolWindow();
     if (!window) {
         std::printf("no-window\n");
@@ -422,6 +430,6 @@ int main(int argc, char** argv) {
         "usage: ui-probe layout|state|boxes|restore|close|chat-input|text NAME|cancel-mode|notify NAME|"
         "repeat-enter NAME|xbutton NAME|answers SECONDS|notice|slider-tip|foreground|title|glyphs "
         "NAME|sliders|"
-        "accessible-name NAME|colour-dialog|rich-clipboard TEXT|keystrokes N\n");
+        "accessible-name NAME|colour-dialog|rich-clipboard TEXT|keystrokes N|windows-version\n");
     return 2;
 }

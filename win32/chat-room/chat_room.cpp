@@ -20,7 +20,7 @@ HWND CreateChild(HINSTANCE instance, HWND parent, const char* className, const c
 // A client window of the frame; `room` (nullptr for other windows) is attached to it at WM_NCCREATE.
 HWND CreateClientWindow(HINSTANCE instance, ChatClient& client, const std::string& caption, int index,
                         Room* room) {
-    const Box box = CascadedBox(client.options, index);
+    const Box box = CascadedBox(client.frameBox.width, client.frameBox.height, index, client.dpi);
     return CreateWindowExW(WS_EX_MDICHILD, kClientWindowClass, win32::Utf8ToWide(caption).c_str(),
                            WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW, box.left, box.top, box.width,
                            box.height, client.mdi, nullptr, instance, room);
@@ -55,14 +55,15 @@ void CreateRoom(HINSTANCE instance, ChatClient& client, int number) {
 void CreateWelcome(HINSTANCE instance, ChatClient& client) {
     client.welcome = CreateClientWindow(instance, client, "", 0, nullptr);
     SetScreenName(client, client.options.screenName);
-    Place(client.welcome, kWelcomeBox);
-    Place(CreateChild(instance, client.welcome, "STATIC", "You are signed on.", 0), kWelcomeTextBox);
+    Place(client.welcome, ScaleBox(kWelcomeBox, client.dpi));
+    Place(CreateChild(instance, client.welcome, "STATIC", "You are signed on.", 0),
+          ScaleBox(kWelcomeTextBox, client.dpi));
 }
 
 void CreateDecoy(HINSTANCE instance, ChatClient& client) {
     // Three of the four chat-room child classes: not a chat room.
     const HWND decoy = CreateClientWindow(instance, client, "Buddy List", 4, nullptr);
-    Place(decoy, kDecoyBox);
+    Place(decoy, ScaleBox(kDecoyBox, client.dpi));
     CreateChild(instance, decoy, kRichControlClass, "", ES_MULTILINE | ES_READONLY, 0, &client.options);
     CreateChild(instance, decoy, kRichControlClass, "", 0, 0, &client.options);
     CreateChild(instance, decoy, "_AOL_Listbox", "", 0);
@@ -74,9 +75,12 @@ void CreateDecoy(HINSTANCE instance, ChatClient& client) {
 bool CreateChatClient(HINSTANCE instance, ChatClient& client) {
     if (!RegisterChatClientClasses(instance)) return false;
     const Options& options = client.options;
+    client.dpi = ScreenDpi();
+    client.frameBox = options.geometry ? *options.geometry : ScaleBox(kFrameBox, client.dpi);
+    const Box& frame = client.frameBox;
     client.frame = CreateWindowExW(0, kFrameClass, L"Chat room (stand-in client)",
-                                   WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, options.left, options.top,
-                                   options.width, options.height, nullptr, nullptr, instance, &client);
+                                   WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, frame.left, frame.top, frame.width,
+                                   frame.height, nullptr, nullptr, instance, &client);
     if (!client.frame) return false;
     CLIENTCREATESTRUCT mdiCreate{nullptr, 1000};
     client.mdi =

@@ -4,6 +4,7 @@
 #include <deque>
 
 #include "win32/chat-room/options.h"
+#include "win32/chat-room/room_geometry.h"
 #include "win32/common/windows_api.h"
 
 namespace hue::chatroom {
@@ -26,6 +27,8 @@ struct Room {
 
 struct ChatClient {
     Options options;
+    int dpi = kDesignDpi;  // the screen's, which every window of the client is laid out for
+    Box frameBox{};        // where the frame opened, in pixels
     std::FILE* transcript = nullptr;
     HWND frame = nullptr;
     HWND mdi = nullptr;

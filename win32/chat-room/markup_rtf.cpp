@@ -1,5 +1,6 @@
 #include "win32/chat-room/markup_rtf.h"
 
+#include <cstdint>
 #include <map>
 
 #include "fade/markup_reader.h"
@@ -7,15 +8,30 @@
 namespace hue::chatroom {
 namespace {
 
+// A UTF-16 unit as RTF's \u: a signed 16-bit number, then the one character (\uc1) that readers
+// without Unicode show instead.
+void AppendUnit(std::string& rtf, char16_t unit) {
+    rtf += "\\u" + std::to_string(static_cast<std::int16_t>(unit)) + "?";
+}
+
+// Control characters (C0 and DEL) are left out: raw in RTF they are not text.
 void AppendEscaped(std::string& rtf, std::wstring_view text) {
     for (wchar_t c : text) {
         if (c == L'\\' || c == L'{' || c == L'}') {
             rtf += '\\';
             rtf += static_cast<char>(c);
-        } else if (c >= 0x20 && c < 0x80) {
+        } else if (c >= 0x20 && c < 0x7F) {
             rtf += static_cast<char>(c);
-        } else if (c >= 0x20) {
-            rtf += "\\u" + std::to_string(static_cast<short>(c)) + "?";
+        } else if (c > 0x7F) {
+            // A 32-bit wchar_t (outside Windows) holds characters beyond 16 bits whole; RTF's \u counts
+            // UTF-16 units, as the control reads them.
+            const std::uint32_t code = static_cast<std::uint32_t>(c);
+            if (sizeof(wchar_t) > 2 && code > 0xFFFF) {
+                AppendUnit(rtf, static_cast<char16_t>(0xD800 + ((code - 0x10000) >> 10)));
+                AppendUnit(rtf, static_cast<char16_t>(0xDC00 + ((code - 0x10000) & 0x3FF)));
+                continue;
+            }
+            AppendUnit(rtf, static_cast<char16_t>(c));
         }
     }
 }

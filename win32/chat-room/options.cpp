@@ -40,11 +40,13 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& arguments, s
         } else if (argument == "--geometry") {
             const auto geometry = value();
             if (!geometry) return std::nullopt;
-            if (std::sscanf(geometry->c_str(), "%d,%d,%d,%d", &options.left, &options.top, &options.width,
-                            &options.height) != 4) {
+            Box box{};
+            if (std::sscanf(geometry->c_str(), "%d,%d,%d,%d", &box.left, &box.top, &box.width, &box.height) !=
+                4) {
                 error = "--geometry takes LEFT,TOP,WIDTH,HEIGHT";
                 return std::nullopt;
             }
+            options.geometry = box;
         } else if (argument == "--slow-input") {
             const auto milliseconds = value();
             if (!milliseconds) return std::nullopt;

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "win32/chat-room/room_geometry.h"
+
 namespace hue::chatroom {
 
 // The substitute chat client's arrangement, from its command line.
@@ -16,8 +18,8 @@ struct Options {
     bool decoy = false;               // a topmost client window with three of the four child classes
     bool noInputBox = false;          // rooms without their second "RICHCNTL"
     unsigned slowInputMs = 0;         // the input box takes this long over each WM_SETTEXT and Enter
-    int left = 0, top = 0, width = 560, height = 420;
-    bool help = false;  // --help: show the usage and do nothing else
+    std::optional<Box> geometry;      // the frame's place and size in pixels, as given; else kFrameBox
+    bool help = false;                // --help: show the usage and do nothing else
 };
 
 // Parses the arguments; on a bad one, returns nullopt and sets `error`.
