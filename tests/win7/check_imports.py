@@ -97,25 +97,36 @@ def newer_than_windows7(tables):
     return problems
 
 
-def main(arguments):
+def check_each(arguments, usage, examine):
+    """The command line of a check: OBJDUMP EXECUTABLE... For each executable, examine(executable,
+    objdump_text) gives (problems, heading of the problems, summary when there are none); prints
+    them and returns the exit status."""
     if len(arguments) < 2:
-        print(__doc__, file=sys.stderr)
+        print(usage, file=sys.stderr)
         return 2
     objdump, executables = arguments[0], arguments[1:]
     failed = False
     for executable in executables:
         dump = subprocess.run([objdump, '-p', executable], capture_output=True, text=True, check=True).stdout
-        tables = import_table(dump)
-        problems = newer_than_windows7(tables)
-        count = sum(len(functions) for functions in tables.values())
+        problems, heading, summary = examine(executable, dump)
         if problems:
             failed = True
-            print('%s: %d imports, newer than Windows 7 SP1:' % (executable, count))
+            print('%s: %s:' % (executable, heading))
             for problem in problems:
                 print('  ' + problem)
         else:
-            print('%s: %d imports from %s, all in Windows 7 SP1' % (executable, count, ', '.join(sorted(tables))))
+            print('%s: %s' % (executable, summary))
     return 1 if failed else 0
+
+
+def main(arguments):
+    def examine(executable, dump):
+        tables = import_table(dump)
+        count = sum(len(functions) for functions in tables.values())
+        return (newer_than_windows7(tables), '%d imports, newer than Windows 7 SP1' % count,
+                '%d imports from %s, all in Windows 7 SP1' % (count, ', '.join(sorted(tables))))
+
+    return check_each(arguments, __doc__, examine)
 
 
 if __name__ == '__main__':

@@ -12,11 +12,10 @@ usage: check_xp.py OBJDUMP EXECUTABLE...    (exit status 1 lists what XP SP3 wou
 import os
 import re
 import struct
-import subprocess
 import sys
 import xml.etree.ElementTree as ElementTree
 
-from check_imports import WINDOWS7_DLLS, import_table
+from check_imports import WINDOWS7_DLLS, check_each, import_table
 
 # Every DLL the Windows 7 check allows is one that XP SP3 ships too.
 XP_DLLS = WINDOWS7_DLLS
@@ -123,14 +122,9 @@ def manifest_problems(manifest):
 
 
 def main(arguments):
-    if len(arguments) < 2:
-        print(__doc__, file=sys.stderr)
-        return 2
-    objdump, executables = arguments[0], arguments[1:]
     missing = missing_on_xp()
-    failed = False
-    for executable in executables:
-        dump = subprocess.run([objdump, '-p', executable], capture_output=True, text=True, check=True).stdout
+
+    def examine(executable, dump):
         tables = import_table(dump)
         version = subsystem_version(dump)
         with open(executable, 'rb') as image:
@@ -139,15 +133,11 @@ def main(arguments):
         for manifest in found:
             problems += manifest_problems(manifest)
         count = sum(len(functions) for functions in tables.values())
-        if problems:
-            failed = True
-            print('%s: what Windows XP SP3 would refuse:' % executable)
-            for problem in problems:
-                print('  ' + problem)
-        else:
-            print('%s: %d imports checked against %d functions XP SP3 lacks, subsystem %d.%d, %d manifest(s): '
-                  'all suit Windows XP SP3' % ((executable, count, len(missing)) + version + (len(found),)))
-    return 1 if failed else 0
+        return (problems, 'what Windows XP SP3 would refuse',
+                '%d imports checked against %d functions XP SP3 lacks, subsystem %d.%d, %d manifest(s): '
+                'all suit Windows XP SP3' % ((count, len(missing)) + version + (len(found),)))
+
+    return check_each(arguments, __doc__, examine)
 
 
 if __name__ == '__main__':
