@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstddef>
+#include <span>
+#include <vector>
+
+#include "fade/colour.h"
+
+namespace hue {
+
+// A fade through any number of colours, as hue-fade makes it: five colours in RGB give exactly the
+// window's fade; other counts deal the characters out the same way.
+inline constexpr std::size_t kFewestGradientColours = 2;
+inline constexpr std::size_t kMostGradientColours = 16;
+
+// Where two colours are mixed: in RGB with the chat tool's single-precision steps, or in OKLab,
+// where a fade between two colours keeps an even lightness instead of passing through grey.
+enum class MixingSpace { Rgb, Oklab };
+
+// The length of each of `lengths.size()` slices of a text of `length` characters: characters are
+// dealt out one at a time to slices 1, 2, ... in turn, so the longer slices come first. An empty text
+// ends its first pass having dealt one (non-existent) character to slice 1, as five colours do.
+void DealIntoSlices(std::size_t length, std::span<std::size_t> lengths);
+
+// The colour of every character of a text of `length` characters fading through `stops` (2 to 16),
+// as ColourValues of the colour shown (WriteSpanColours): slice k fades from stop k to stop k + 1
+// over DealIntoSlices' lengths. Makes `ramp` `length` long.
+void GradientRamp(std::span<const Rgb> stops, std::size_t length, MixingSpace space,
+                  std::vector<ColourValue>& ramp);
+
+}  // namespace hue
