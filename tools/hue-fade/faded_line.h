@@ -8,6 +8,7 @@
 #include "fade/text.h"
 #include "tools/hue-fade/command_line.h"
 #include "tools/hue-fade/output.h"
+#include "tools/hue-fade/terminal_colours.h"
 
 namespace hue {
 
@@ -16,7 +17,8 @@ struct FadedLine {
     TextView text;
     // The end of every group in `text`; none when every code point is a group of its own.
     std::span<const std::size_t> groupEnds;
-    std::span<const ColourValue> colours;  // one per group: the colour the chat shows
+    // One per group: the colour the chat shows; for the terminal at a palette depth, its TerminalCodes.
+    std::span<const ColourValue> colours;
     bool wavy = false;
     TextStyle style = TextStyle::None;
 
@@ -34,10 +36,16 @@ struct FadedLine {
 // Raised (+1), on the line (0) or lowered (-1): the place the wave tag of `wave` gives a character.
 constexpr int RaiseOf(WaveCounter wave) { return wave == 1 ? 1 : wave == 3 ? -1 : 0; }
 
-// Writes the line in the format, followed by a newline.
-void WriteFadedLine(OutputFormat format, const FadedLine& line, Output& output);
+// Writes the line in the format, followed by a newline; the terminal's form in `terminal`'s colours.
+void WriteFadedLine(OutputFormat format, const TerminalColours& terminal, const FadedLine& line,
+                    Output& output);
 
-// The terminal's form (ansi): 24-bit colour escapes; a wavy line takes three rows.
-void WriteTerminalLine(const FadedLine& line, Output& output);
+// The terminal's form (ansi): colour escapes at the depth, or none; a wavy line takes three rows.
+void WriteTerminalLine(const FadedLine& line, const TerminalColours& terminal, Output& output);
+
+// The Minecraft forms: JSON text components, MiniMessage, legacy ampersand codes.
+void WriteJsonLine(const FadedLine& line, Output& output);
+void WriteMiniMessageLine(const FadedLine& line, Output& output);
+void WriteLegacyLine(const FadedLine& line, Output& output);
 
 }  // namespace hue

@@ -5,19 +5,21 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "fade/announcement.h"
-#include "fade/five_colour_fade.h"
+#include "fade/gradient.h"
 #include "fade/utf8.h"
 #include "tools/hue-fade/character_groups.h"
 #include "tools/hue-fade/command_line.h"
 #include "tools/hue-fade/faded_line.h"
 #include "tools/hue-fade/line_reader.h"
 #include "tools/hue-fade/output.h"
+#include "tools/hue-fade/terminal_colours.h"
 
 namespace {
 
@@ -29,8 +31,13 @@ constexpr std::size_t kOutputBatch = 256 * 1024;
 // Fades line after line, keeping its buffers from one line to the next.
 class LineFader {
   public:
-    LineFader(const hue::FadeCommand& command, hue::Output& output)
-        : command_(command), output_(output), components_(hue::ComponentsOfPalette(command.colours)) {}
+    LineFader(const hue::FadeCommand& command, const hue::TerminalColours& terminal, hue::Output& output)
+        : command_(command), terminal_(terminal), output_(output) {
+        for (const hue::ColourValue colour : command.colours) stops_.push_back(hue::ColourComponents(colour));
+        // Only the terminal's form at a palette depth writes other values than the colours.
+        toCodes_ = command.format == hue::OutputFormat::Ansi && terminal.coloured &&
+                   terminal.depth != hue::TerminalDepth::TrueColour;
+    }
 
     // Fades one line of UTF-8; false when it is not valid UTF-8 and the command refuses such lines.
     bool Fade(std::string_view bytes) {
@@ -49,10 +56,14 @@ class LineFader {
         if (command_.mode == hue::FadeCommand::Mode::Announce) {
             hue::AnnouncementRamp(line.GroupCount(), colours_);
         } else {
-            hue::FiveColourRamp(components_, line.GroupCount(), colours_);
+            hue::GradientRamp(stops_, line.GroupCount(), command_.space, colours_);
         }
         line.colours = colours_;
-        hue::WriteFadedLine(command_.format, line, output_);
+        if (toCodes_) {
+            hue::TerminalCodes(terminal_.depth, colours_, codes_);
+            line.colours = codes_;
+        }
+        hue::WriteFadedLine(command_.format, terminal_, line, output_);
         // A terminal shows every line as soon as it is faded.
         if (output_.IsTerminal() || output_.Pending() >= kOutputBatch) output_.Flush();
         return true;
@@ -60,8 +71,11 @@ class LineFader {
 
   private:
     const hue::FadeCommand& command_;
+    const hue::TerminalColours terminal_;
     hue::Output& output_;
-    const hue::PaletteComponents components_;
+    std::vector<hue::Rgb> stops_;
+    bool toCodes_ = false;
+    std::vector<hue::ColourValue> codes_;
     std::unique_ptr<char32_t[]> text_;
     std::size_t textCapacity_ = 0;
     std::vector<std::size_t> groupEnds_;
@@ -123,7 +137,12 @@ int main(int argc, char** argv) {
         return output.Flush() ? 0 : kWriteFailed;
     }
 
-    LineFader fader(command, output);
+    // --format ansi is data and always 24-bit; the preview minds the terminal and the environment.
+    const hue::TerminalColours terminal =
+        command.preview ? hue::ChoosePreviewColours(command.colour, command.depth, output.IsTerminal(),
+                                                    [](const char* name) { return std::getenv(name); })
+                        : hue::TerminalColours{};
+    LineFader fader(command, terminal, output);
     bool allGood = true;
     if (command.text) {
         if (!fader.Fade(*command.text)) {

@@ -1,4 +1,4 @@
-// The tagged formats: chat markup, HTML and BBCode.
+// The tagged formats: chat markup, HTML, BBCode, and the Minecraft forms.
 #include <cstring>
 
 #include "tools/hue-fade/faded_line.h"
@@ -115,9 +115,121 @@ void WriteTaggedLine(const FadedLine& line, const RunTags& tags, std::string_vie
     output.Commit(out);
 }
 
+// Calls `writeRun(colour, text)` for every run of neighbouring groups of one colour, in order.
+template <class WriteRun>
+void ForEachRun(const FadedLine& line, WriteRun&& writeRun) {
+    const std::size_t groups = line.GroupCount();
+    std::size_t first = 0;
+    std::size_t start = 0;  // in code points
+    while (first < groups) {
+        std::size_t last = first + 1;
+        while (last < groups && line.colours[last] == line.colours[first]) ++last;
+        const std::size_t end = line.GroupsAreCodePoints() ? last : line.groupEnds[last - 1];
+        writeRun(line.colours[first], line.text.substr(start, end - start));
+        first = last;
+        start = end;
+    }
+}
+
+struct MinecraftStyle {
+    std::string_view json;         // the component's field, after the colour
+    std::string_view miniMessage;  // the tag at the start
+    std::string_view legacy;       // the code after every colour code
+};
+
+const MinecraftStyle& MinecraftFormOf(TextStyle style) {
+    static constexpr MinecraftStyle kForms[] = {
+        {"", "", ""},
+        {",\"bold\":true", "<b>", "&l"},
+        {",\"italic\":true", "<i>", "&o"},
+        {",\"strikethrough\":true", "<st>", "&m"},
+        {",\"underlined\":true", "<u>", "&n"},
+    };
+    return kForms[static_cast<int>(style)];
+}
+
+// A JSON string's character: quote, backslash and the controls below U+0020 escaped, the rest as it
+// is (JSON takes DEL, C1 controls and every other code point unescaped). At most 6 bytes.
+char* PutJsonCharacter(char* out, char32_t c) {
+    if (c == '"' || c == '\\') {
+        *out++ = '\\';
+        *out++ = static_cast<char>(c);
+        return out;
+    }
+    if (c < 0x20) {
+        static constexpr char kDigits[] = "0123456789abcdef";
+        out = Put(out, "\\u00");
+        *out++ = kDigits[c >> 4];
+        *out++ = kDigits[c & 0xF];
+        return out;
+    }
+    return PutCharacter(out, c);
+}
+
+char* PutMiniMessageCharacter(char* out, char32_t c) {
+    if (c == '<' || c == '\\') *out++ = '\\';
+    return PutCharacter(out, c);
+}
+
+constexpr std::size_t kMinecraftRunMaxLength = 64;
+
 }  // namespace
 
-void WriteFadedLine(OutputFormat format, const FadedLine& line, Output& output) {
+// A JSON array of text components, one per run: {"text":"...","color":"#RRGGBB"} and the style's
+// field. An empty line is [""], the empty text.
+void WriteJsonLine(const FadedLine& line, Output& output) {
+    const std::string_view style = MinecraftFormOf(line.style).json;
+    char* out = output.Reserve(line.GroupCount() * kMinecraftRunMaxLength + line.text.size() * 6 + 8);
+    *out++ = '[';
+    bool first = true;
+    ForEachRun(line, [&](ColourValue colour, TextView text) {
+        if (!first) *out++ = ',';
+        first = false;
+        out = Put(out, "{\"text\":\"");
+        for (const char32_t c : text) out = PutJsonCharacter(out, c);
+        out = Put(out, "\",\"color\":\"#");
+        out = PutHexColour(out, colour);
+        *out++ = '"';
+        out = Put(out, style);
+        *out++ = '}';
+    });
+    if (first) out = Put(out, "\"\"");
+    out = Put(out, "]\n");
+    output.Commit(out);
+}
+
+// MiniMessage: the style's tag at the start, <#RRGGBB> before every run; '<' and '\' escaped.
+void WriteMiniMessageLine(const FadedLine& line, Output& output) {
+    const std::string_view style = MinecraftFormOf(line.style).miniMessage;
+    char* out = output.Reserve(style.size() + line.GroupCount() * 9 + line.text.size() * 5 + 1);
+    out = Put(out, style);
+    ForEachRun(line, [&](ColourValue colour, TextView text) {
+        out = Put(out, "<#");
+        out = PutHexColour(out, colour);
+        *out++ = '>';
+        for (const char32_t c : text) out = PutMiniMessageCharacter(out, c);
+    });
+    *out++ = '\n';
+    output.Commit(out);
+}
+
+// &#RRGGBB before every run and the style's code after it, since a colour code ends the style. The
+// scheme has no escapes: the text passes as it is.
+void WriteLegacyLine(const FadedLine& line, Output& output) {
+    const std::string_view style = MinecraftFormOf(line.style).legacy;
+    char* out = output.Reserve(line.GroupCount() * (8 + style.size()) + line.text.size() * 4 + 1);
+    ForEachRun(line, [&](ColourValue colour, TextView text) {
+        out = Put(out, "&#");
+        out = PutHexColour(out, colour);
+        out = Put(out, style);
+        for (const char32_t c : text) out = PutCharacter(out, c);
+    });
+    *out++ = '\n';
+    output.Commit(out);
+}
+
+void WriteFadedLine(OutputFormat format, const TerminalColours& terminal, const FadedLine& line,
+                    Output& output) {
     const StyleForm& style = FormOf(line.style);
     switch (format) {
         case OutputFormat::Chat:
@@ -131,7 +243,16 @@ void WriteFadedLine(OutputFormat format, const FadedLine& line, Output& output) 
             WriteTaggedLine(line, kBbCodeTags, style.bbOpen, style.bbClose, PutCharacter, output);
             break;
         case OutputFormat::Ansi:
-            WriteTerminalLine(line, output);
+            WriteTerminalLine(line, terminal, output);
+            break;
+        case OutputFormat::Json:
+            WriteJsonLine(line, output);
+            break;
+        case OutputFormat::MiniMessage:
+            WriteMiniMessageLine(line, output);
+            break;
+        case OutputFormat::Legacy:
+            WriteLegacyLine(line, output);
             break;
     }
 }

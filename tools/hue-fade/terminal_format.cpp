@@ -43,27 +43,33 @@ char* Put(char* out, std::string_view text) {
     return out + text.size();
 }
 
-// The start of every colour escape of a line, "ESC[0", the style's attribute and ";38;2;", kept
-// in 16 bytes so it is copied in one store.
+// The start of every colour escape of a line, "ESC[0", the style's attribute and the colour's
+// introducer (";38;2;" for 24 bits, ";38;5;" for the 256-colour palette, ";" for the 16 colours),
+// kept in 16 bytes so it is copied in one store; then one number or, at 24 bits, three.
 struct EscapeStart {
     char text[16] = {};
     std::size_t length = 0;
+    int numbers = 3;
 
-    explicit EscapeStart(std::string_view styleAttribute) {
-        for (const std::string_view part :
-             {std::string_view("\x1b[0"), styleAttribute, std::string_view(";38;2;")}) {
+    EscapeStart(std::string_view styleAttribute, TerminalDepth depth) {
+        const std::string_view introducer = depth == TerminalDepth::TrueColour   ? ";38;2;"
+                                            : depth == TerminalDepth::Palette256 ? ";38;5;"
+                                                                                 : ";";
+        numbers = depth == TerminalDepth::TrueColour ? 3 : 1;
+        for (const std::string_view part : {std::string_view("\x1b[0"), styleAttribute, introducer}) {
             std::memcpy(text + length, part.data(), part.size());
             length += part.size();
         }
     }
 };
 
-// Writes the colour escape; needs kColourEscapeMaxLength + 16 bytes of room.
-char* PutColourEscape(char* out, const EscapeStart& start, ColourValue shown) {
+// Writes the colour escape of a colour, or of a palette entry or code (TerminalCodes); needs
+// kColourEscapeMaxLength + 16 bytes of room.
+char* PutColourEscape(char* out, const EscapeStart& start, ColourValue code) {
     std::memcpy(out, start.text, sizeof start.text);
     out += start.length;
-    for (const int shift : {0, 8, 16}) {
-        const ComponentText& c = kComponents.components[(shown >> shift) & 0xFF];
+    for (int n = 0; n < start.numbers; ++n) {
+        const ComponentText& c = kComponents.components[(code >> (8 * n)) & 0xFF];
         std::memcpy(out, c.text, 4);
         out += c.length;
     }
@@ -126,6 +132,14 @@ std::size_t CopyPlainRun(const char32_t* text, const ColourValue* colours, std::
     return i - start;
 }
 
+// The text alone, for a terminal that gets no colour: control characters still in caret form.
+void WritePlainLine(const FadedLine& line, Output& output) {
+    char* out = output.Reserve(line.text.size() * kCaretFormMaxLength + 1);
+    for (const char32_t c : line.text) out = PutVisible(out, c);
+    *out++ = '\n';
+    output.Commit(out);
+}
+
 // A flat line of one code point per group, the usual case, in one tight pass.
 void WriteFlatLine(const FadedLine& line, const EscapeStart& escapeStart, Output& output) {
     char* out = output.Reserve(line.text.size() * (kColourEscapeMaxLength + 16 + kCaretFormMaxLength) +
@@ -158,8 +172,9 @@ void WriteFlatLine(const FadedLine& line, const EscapeStart& escapeStart, Output
 
 }  // namespace
 
-void WriteTerminalLine(const FadedLine& line, Output& output) {
-    const EscapeStart escapeStart(FormOf(line.style).sgr);
+void WriteTerminalLine(const FadedLine& line, const TerminalColours& terminal, Output& output) {
+    const EscapeStart escapeStart(FormOf(line.style).sgr, terminal.depth);
+    if (!line.wavy && !terminal.coloured) return WritePlainLine(line, output);
     if (!line.wavy && line.GroupsAreCodePoints()) return WriteFlatLine(line, escapeStart, output);
 
     // Underline and strike would also mark the blanks between the characters of a row.
@@ -184,7 +199,7 @@ void WriteTerminalLine(const FadedLine& line, Output& output) {
                 for (; blanksFrom < group; ++blanksFrom) out = PutBlankFor(out, line.Group(blanksFrom));
             }
             const ColourValue colour = line.colours[group];
-            if (!coloured || colour != current) {
+            if (terminal.coloured && (!coloured || colour != current)) {
                 out = PutColourEscape(out, escapeStart, colour);
                 coloured = true;
                 current = colour;
