@@ -3,22 +3,29 @@
 #include <algorithm>
 #include <array>
 
-#include "fade/oklab.h"
 #include "fade/span_fade.h"
 
 namespace hue {
 
 void DealIntoSlices(std::size_t length, std::span<std::size_t> lengths) {
+    // Every slice gets a full share per pass; the first `rest` get one more in the last pass.
     const std::size_t slices = lengths.size();
-    for (std::size_t k = 0; k < slices; ++k) {
-        lengths[k] = length == 0 ? (k == 0 ? 1 : 0) : (length + slices - 1 - k) / slices;
+    const std::size_t share = length / slices;
+    const std::size_t rest = length % slices;
+    for (std::size_t k = 0; k < slices; ++k) lengths[k] = share + (k < rest ? 1 : 0);
+    if (length == 0) lengths[0] = 1;
+}
+
+Gradient::Gradient(std::span<const ColourValue> colours, MixingSpace space) : space_(space) {
+    for (const ColourValue colour : colours) {
+        stops_.push_back(ColourComponents(colour));
+        if (space == MixingSpace::Oklab) oklabStops_.push_back(OklabOf(stops_.back()));
     }
 }
 
-void GradientRamp(std::span<const Rgb> stops, std::size_t length, MixingSpace space,
-                  std::vector<ColourValue>& ramp) {
+void Gradient::Ramp(std::size_t length, std::vector<ColourValue>& ramp) const {
     ramp.resize(length);
-    const std::size_t slices = stops.size() - 1;
+    const std::size_t slices = stops_.size() - 1;
     std::array<std::size_t, kMostGradientColours - 1> lengths{};
     DealIntoSlices(length, std::span(lengths).first(slices));
     std::size_t sliceStart = 0;
@@ -26,10 +33,10 @@ void GradientRamp(std::span<const Rgb> stops, std::size_t length, MixingSpace sp
         // A slice that would run past the end stops there; one that would begin past it is empty.
         const std::size_t count = sliceStart < length ? std::min(lengths[k], length - sliceStart) : 0;
         ColourValue* const out = ramp.data() + sliceStart;
-        if (space == MixingSpace::Rgb) {
-            WriteSpanColours(out, count, stops[k], stops[k + 1]);
+        if (space_ == MixingSpace::Rgb) {
+            WriteSpanColours(out, count, stops_[k], stops_[k + 1]);
         } else {
-            WriteOklabSpanColours(out, count, stops[k], stops[k + 1]);
+            WriteOklabSpanColours(out, count, oklabStops_[k], oklabStops_[k + 1]);
         }
         sliceStart += lengths[k];
     }

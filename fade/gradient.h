@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "fade/colour.h"
+#include "fade/oklab.h"
 
 namespace hue {
 
@@ -22,10 +23,20 @@ enum class MixingSpace { Rgb, Oklab };
 // ends its first pass having dealt one (non-existent) character to slice 1, as five colours do.
 void DealIntoSlices(std::size_t length, std::span<std::size_t> lengths);
 
-// The colour of every character of a text of `length` characters fading through `stops` (2 to 16),
-// as ColourValues of the colour shown (WriteSpanColours): slice k fades from stop k to stop k + 1
-// over DealIntoSlices' lengths. Makes `ramp` `length` long.
-void GradientRamp(std::span<const Rgb> stops, std::size_t length, MixingSpace space,
-                  std::vector<ColourValue>& ramp);
+// The colours to fade through, 2 to 16, taken apart once for fading many lines.
+class Gradient {
+  public:
+    Gradient(std::span<const ColourValue> colours, MixingSpace space);
+
+    // The colour of every character of a text of `length` characters, as ColourValues of the colour
+    // shown (WriteSpanColours): slice k fades from colour k to colour k + 1 over DealIntoSlices'
+    // lengths. Makes `ramp` `length` long.
+    void Ramp(std::size_t length, std::vector<ColourValue>& ramp) const;
+
+  private:
+    MixingSpace space_;
+    std::vector<Rgb> stops_;
+    std::vector<Oklab> oklabStops_;  // in OKLab only
+};
 
 }  // namespace hue

@@ -21,6 +21,6 @@ Rgb RgbOf(const Oklab& colour);
 
 // The OKLab span: character i (1 to count) of a slice sits at i / count from `start` to `end`, as in
 // the RGB span, and is mixed in OKLab. Writes `count` ColourValues at `out` and returns the end.
-ColourValue* WriteOklabSpanColours(ColourValue* out, std::size_t count, Rgb start, Rgb end);
+ColourValue* WriteOklabSpanColours(ColourValue* out, std::size_t count, const Oklab& start, const Oklab& end);
 
 }  // namespace hue

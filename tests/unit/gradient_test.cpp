@@ -13,10 +13,11 @@
 namespace hue {
 namespace {
 
-std::vector<Rgb> Stops(std::initializer_list<ColourValue> colours) {
-    std::vector<Rgb> stops;
-    for (const ColourValue colour : colours) stops.push_back(ColourComponents(colour));
-    return stops;
+std::vector<ColourValue> Ramp(const std::vector<ColourValue>& colours, std::size_t length,
+                              MixingSpace space = MixingSpace::Rgb) {
+    std::vector<ColourValue> ramp;
+    Gradient(colours, space).Ramp(length, ramp);
+    return ramp;
 }
 
 // "RRGGBB" of each colour shown, red first, as the formats write it.
@@ -62,10 +63,10 @@ TEST(DealIntoSlices, EdgesAtOneAndFifteenSlices) {
 
 TEST(GradientRamp, FiveColoursInRgbAreTheChatToolsRamp) {
     const Palette palette = {0x000000, 0x00001F, 0x0C0B0A, 0xFFFFFF, 0x563412};
-    const std::vector<Rgb> stops = Stops({0x000000, 0x00001F, 0x0C0B0A, 0xFFFFFF, 0x563412});
+    const Gradient gradient(palette, MixingSpace::Rgb);
     std::vector<ColourValue> ramp, expected;
     for (std::size_t length = 0; length <= 200; ++length) {
-        GradientRamp(stops, length, MixingSpace::Rgb, ramp);
+        gradient.Ramp(length, ramp);
         FiveColourRamp(ComponentsOfPalette(palette), length, expected);
         EXPECT_EQ(ramp, expected) << length;
     }
@@ -73,17 +74,17 @@ TEST(GradientRamp, FiveColoursInRgbAreTheChatToolsRamp) {
 
 TEST(GradientRamp, TwoAndSixteenColours) {
     struct Case {
-        std::vector<Rgb> stops;
+        std::vector<ColourValue> stops;
         std::size_t length;
         std::vector<std::string> colours;
     };
     // Red (0x0000FF as a value: red in the low byte) to blue, and sixteen greys 00, 11 ... FF.
-    std::vector<Rgb> greys;
-    for (int i = 0; i < 16; ++i) greys.push_back({17 * i, 17 * i, 17 * i});
+    std::vector<ColourValue> greys;
+    for (int i = 0; i < 16; ++i) greys.push_back(ComposeColour(17 * i, 17 * i, 17 * i));
     const Case cases[] = {
-        {Stops({0x0000FF, 0xFF0000}), 0, {}},
-        {Stops({0x0000FF, 0xFF0000}), 1, {"0000FF"}},
-        {Stops({0x0000FF, 0xFF0000}), 4, {"BF0040", "800080", "4000BF", "0000FF"}},
+        {{0x0000FF, 0xFF0000}, 0, {}},
+        {{0x0000FF, 0xFF0000}, 1, {"0000FF"}},
+        {{0x0000FF, 0xFF0000}, 4, {"BF0040", "800080", "4000BF", "0000FF"}},
         // One character per slice lands on each colour after the first.
         {greys,
          15,
@@ -98,9 +99,8 @@ TEST(GradientRamp, TwoAndSixteenColours) {
           "AAAAAA", "BBBBBB", "CCCCCC", "DDDDDD", "EEEEEE", "FFFFFF"}},
     };
     for (const Case& c : cases) {
-        std::vector<ColourValue> ramp;
-        GradientRamp(c.stops, c.length, MixingSpace::Rgb, ramp);
-        EXPECT_EQ(Hex(ramp), c.colours) << c.stops.size() << " colours, " << c.length << " characters";
+        EXPECT_EQ(Hex(Ramp(c.stops, c.length)), c.colours)
+            << c.stops.size() << " colours, " << c.length << " characters";
     }
 }
 
@@ -121,9 +121,7 @@ TEST(GradientRamp, OklabMatchesAnIndependentImplementation) {
         {0x00FF00, 0xFF00FF, 2, {"C6B4B4", "FF00FF"}},
     };
     for (const Case& c : cases) {
-        std::vector<ColourValue> ramp;
-        GradientRamp(Stops({c.from, c.to}), c.length, MixingSpace::Oklab, ramp);
-        EXPECT_EQ(Hex(ramp), c.colours) << c.colours.back();
+        EXPECT_EQ(Hex(Ramp({c.from, c.to}, c.length, MixingSpace::Oklab)), c.colours) << c.colours.back();
     }
 }
 
@@ -152,6 +150,30 @@ TEST(Oklab, EveryColourOfTheCubeComesBack) {
         for (const Rgb colour :
              {Rgb{v, 0, 0}, Rgb{0, v, 0}, Rgb{0, 0, v}, Rgb{v, v, v}, Rgb{v, 255 - v, v / 2}}) {
             EXPECT_EQ(RgbOf(OklabOf(colour)), colour) << v;
+        }
+    }
+}
+
+// The byte thresholds against the conversion written out with a power per channel, over a grid of
+// mixes in and beyond the gamut.
+TEST(Oklab, RoundsEachChannelToTheNearestByte) {
+    auto byteOf = [](double light) {
+        const double srgb = light <= 0.0031308 ? 12.92 * light : 1.055 * std::pow(light, 1 / 2.4) - 0.055;
+        const double rounded = std::floor(srgb * 255 + 0.5);
+        return static_cast<int>(rounded < 0 ? 0 : rounded > 255 ? 255 : rounded);
+    };
+    for (double lightness = -0.05; lightness <= 1.05; lightness += 0.01) {
+        for (double a = -0.4; a <= 0.4; a += 0.02) {
+            for (double b = -0.4; b <= 0.4; b += 0.02) {
+                const double l_ = lightness + 0.3963377774 * a + 0.2158037573 * b;
+                const double m_ = lightness - 0.1055613458 * a - 0.0638541728 * b;
+                const double s_ = lightness - 0.0894841775 * a - 1.2914855480 * b;
+                const double l = l_ * l_ * l_, m = m_ * m_ * m_, s = s_ * s_ * s_;
+                const Rgb expected = {byteOf(4.0767416621 * l - 3.3077115913 * m + 0.2309699292 * s),
+                                      byteOf(-1.2684380046 * l + 2.6097574011 * m - 0.3413193965 * s),
+                                      byteOf(-0.0041960863 * l - 0.7034186147 * m + 1.7076147010 * s)};
+                ASSERT_EQ(RgbOf({lightness, a, b}), expected) << lightness << " " << a << " " << b;
+            }
         }
     }
 }

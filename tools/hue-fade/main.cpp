@@ -32,8 +32,7 @@ constexpr std::size_t kOutputBatch = 256 * 1024;
 class LineFader {
   public:
     LineFader(const hue::FadeCommand& command, const hue::TerminalColours& terminal, hue::Output& output)
-        : command_(command), terminal_(terminal), output_(output) {
-        for (const hue::ColourValue colour : command.colours) stops_.push_back(hue::ColourComponents(colour));
+        : command_(command), terminal_(terminal), output_(output), gradient_(command.colours, command.space) {
         // Only the terminal's form at a palette depth writes other values than the colours.
         toCodes_ = command.format == hue::OutputFormat::Ansi && terminal.coloured &&
                    terminal.depth != hue::TerminalDepth::TrueColour;
@@ -53,16 +52,17 @@ class LineFader {
         groupEnds_.clear();
         if (command_.clusters) hue::FindGraphemeClusters(text, groupEnds_);
         hue::FadedLine line{text, groupEnds_, {}, command_.wavy, command_.style};
-        if (command_.mode == hue::FadeCommand::Mode::Announce) {
-            hue::AnnouncementRamp(line.GroupCount(), colours_);
-        } else {
-            hue::GradientRamp(stops_, line.GroupCount(), command_.space, colours_);
+        // The colours depend on the length alone: a line as long as the one before takes its colours.
+        if (line.GroupCount() != colours_.size() || !rampMade_) {
+            if (command_.mode == hue::FadeCommand::Mode::Announce) {
+                hue::AnnouncementRamp(line.GroupCount(), colours_);
+            } else {
+                gradient_.Ramp(line.GroupCount(), colours_);
+            }
+            if (toCodes_) hue::TerminalCodes(terminal_.depth, colours_, codes_);
+            rampMade_ = true;
         }
-        line.colours = colours_;
-        if (toCodes_) {
-            hue::TerminalCodes(terminal_.depth, colours_, codes_);
-            line.colours = codes_;
-        }
+        line.colours = toCodes_ ? codes_ : colours_;
         hue::WriteFadedLine(command_.format, terminal_, line, output_);
         // A terminal shows every line as soon as it is faded.
         if (output_.IsTerminal() || output_.Pending() >= kOutputBatch) output_.Flush();
@@ -73,8 +73,9 @@ class LineFader {
     const hue::FadeCommand& command_;
     const hue::TerminalColours terminal_;
     hue::Output& output_;
-    std::vector<hue::Rgb> stops_;
+    const hue::Gradient gradient_;
     bool toCodes_ = false;
+    bool rampMade_ = false;
     std::vector<hue::ColourValue> codes_;
     std::unique_ptr<char32_t[]> text_;
     std::size_t textCapacity_ = 0;

@@ -1,4 +1,6 @@
 // The tagged formats: chat markup, HTML, BBCode, and the Minecraft forms.
+#include <bit>
+#include <cstdint>
 #include <cstring>
 
 #include "tools/hue-fade/faded_line.h"
@@ -13,16 +15,40 @@ char* Put(char* out, std::string_view text) {
     return out + text.size();
 }
 
-// "RRGGBB", red first, as HTML and BBCode read a colour.
-char* PutHexColour(char* out, ColourValue shown) {
-    static constexpr char kDigits[] = "0123456789ABCDEF";
-    for (const int shift : {0, 8, 16}) {
-        const ColourValue component = (shown >> shift) & 0xFF;
-        *out++ = kDigits[component >> 4];
-        *out++ = kDigits[component & 0xF];
+// Every target is little-endian (x86 and x86-64): the first character goes in the lowest byte.
+static_assert(std::endian::native == std::endian::little);
+
+// The two upper-case hex digits of every byte, as they lie in memory.
+struct HexPairs {
+    std::uint16_t pairs[256];
+    constexpr HexPairs() : pairs() {
+        constexpr char kDigits[] = "0123456789ABCDEF";
+        for (int i = 0; i < 256; ++i) {
+            pairs[i] = static_cast<std::uint16_t>(static_cast<unsigned char>(kDigits[i >> 4]) |
+                                                  (static_cast<unsigned char>(kDigits[i & 0xF]) << 8));
+        }
     }
-    return out;
+};
+constexpr HexPairs kHex;
+
+// "RRGGBB", red first, in the low six bytes of a word: written with one store, a colour run per
+// character costs little more than its bytes.
+std::uint64_t HexDigits(ColourValue shown) {
+    return std::uint64_t{kHex.pairs[shown & 0xFF]} | (std::uint64_t{kHex.pairs[(shown >> 8) & 0xFF]} << 16) |
+           (std::uint64_t{kHex.pairs[(shown >> 16) & 0xFF]} << 32);
 }
+
+// Stores the eight bytes of `word` and moves on by `length`; the rest is scratch that the next
+// write covers, so every writer reserves 8 bytes more than it writes.
+char* PutWord(char* out, std::uint64_t word, std::size_t length) {
+    std::memcpy(out, &word, 8);
+    return out + length;
+}
+
+// "RRGGBB", red first, as HTML and BBCode read a colour.
+char* PutHexColour(char* out, ColourValue shown) { return PutWord(out, HexDigits(shown), 6); }
+
+constexpr std::size_t kScratch = 8;
 
 char* PutCharacter(char* out, char32_t c) {
     if (c < 0x80) {
@@ -83,7 +109,7 @@ template <class PutCharacterFn>
 void WriteTaggedLine(const FadedLine& line, const RunTags& tags, std::string_view styleOpen,
                      std::string_view styleClose, PutCharacterFn putCharacter, Output& output) {
     char* out = output.Reserve(styleOpen.size() + styleClose.size() + line.GroupCount() * kRunTagsMaxLength +
-                               line.text.size() * 6 + 1);
+                               line.text.size() * 6 + 1 + kScratch);
     out = Put(out, styleOpen);
     bool open = false;
     ColourValue runColour = 0;
@@ -134,7 +160,7 @@ void ForEachRun(const FadedLine& line, WriteRun&& writeRun) {
 struct MinecraftStyle {
     std::string_view json;         // the component's field, after the colour
     std::string_view miniMessage;  // the tag at the start
-    std::string_view legacy;       // the code after every colour code
+    char legacy[3];                // the code after every colour code, two characters or none
 };
 
 const MinecraftStyle& MinecraftFormOf(TextStyle style) {
@@ -146,6 +172,11 @@ const MinecraftStyle& MinecraftFormOf(TextStyle style) {
         {",\"underlined\":true", "<u>", "&n"},
     };
     return kForms[static_cast<int>(style)];
+}
+
+// Two characters in front of the colour's digits, in one word.
+constexpr std::uint64_t Prefix(char first, char second) {
+    return static_cast<unsigned char>(first) | (std::uint64_t{static_cast<unsigned char>(second)} << 8);
 }
 
 // A JSON string's character: quote, backslash and the controls below U+0020 escaped, the rest as it
@@ -179,7 +210,8 @@ constexpr std::size_t kMinecraftRunMaxLength = 64;
 // field. An empty line is [""], the empty text.
 void WriteJsonLine(const FadedLine& line, Output& output) {
     const std::string_view style = MinecraftFormOf(line.style).json;
-    char* out = output.Reserve(line.GroupCount() * kMinecraftRunMaxLength + line.text.size() * 6 + 8);
+    char* out =
+        output.Reserve(line.GroupCount() * kMinecraftRunMaxLength + line.text.size() * 6 + 8 + kScratch);
     *out++ = '[';
     bool first = true;
     ForEachRun(line, [&](ColourValue colour, TextView text) {
@@ -188,9 +220,8 @@ void WriteJsonLine(const FadedLine& line, Output& output) {
         out = Put(out, "{\"text\":\"");
         for (const char32_t c : text) out = PutJsonCharacter(out, c);
         out = Put(out, "\",\"color\":\"#");
-        out = PutHexColour(out, colour);
-        *out++ = '"';
-        out = Put(out, style);
+        out = PutWord(out, HexDigits(colour) | (std::uint64_t{'"'} << 48), 7);
+        if (!style.empty()) out = Put(out, style);
         *out++ = '}';
     });
     if (first) out = Put(out, "\"\"");
@@ -201,11 +232,10 @@ void WriteJsonLine(const FadedLine& line, Output& output) {
 // MiniMessage: the style's tag at the start, <#RRGGBB> before every run; '<' and '\' escaped.
 void WriteMiniMessageLine(const FadedLine& line, Output& output) {
     const std::string_view style = MinecraftFormOf(line.style).miniMessage;
-    char* out = output.Reserve(style.size() + line.GroupCount() * 9 + line.text.size() * 5 + 1);
+    char* out = output.Reserve(style.size() + line.GroupCount() * 9 + line.text.size() * 5 + 1 + kScratch);
     out = Put(out, style);
     ForEachRun(line, [&](ColourValue colour, TextView text) {
-        out = Put(out, "<#");
-        out = PutHexColour(out, colour);
+        out = PutWord(out, Prefix('<', '#') | (HexDigits(colour) << 16), 8);
         *out++ = '>';
         for (const char32_t c : text) out = PutMiniMessageCharacter(out, c);
     });
@@ -216,12 +246,14 @@ void WriteMiniMessageLine(const FadedLine& line, Output& output) {
 // &#RRGGBB before every run and the style's code after it, since a colour code ends the style. The
 // scheme has no escapes: the text passes as it is.
 void WriteLegacyLine(const FadedLine& line, Output& output) {
-    const std::string_view style = MinecraftFormOf(line.style).legacy;
-    char* out = output.Reserve(line.GroupCount() * (8 + style.size()) + line.text.size() * 4 + 1);
+    const char* const style = MinecraftFormOf(line.style).legacy;
+    const std::size_t styleLength = std::strlen(style);
+    char* out = output.Reserve(line.GroupCount() * 10 + line.text.size() * 4 + 1 + kScratch);
     ForEachRun(line, [&](ColourValue colour, TextView text) {
-        out = Put(out, "&#");
-        out = PutHexColour(out, colour);
-        out = Put(out, style);
+        out = PutWord(out, Prefix('&', '#') | (HexDigits(colour) << 16), 8);
+        // Both bytes, then on by the style's length: the next write covers what is not the style's.
+        std::memcpy(out, style, 2);
+        out += styleLength;
         for (const char32_t c : text) out = PutCharacter(out, c);
     });
     *out++ = '\n';
