@@ -162,13 +162,12 @@ TEST(HueFadeCommand, CountsCodePoints) {
 
 // The chat markup is the engine's own, byte for byte, however long the line and whatever it holds.
 TEST(HueFadeCommand, ChatMarkupIsTheEnginesFade) {
-    std::vector<std::string> texts = {"a",
-                                      "ab",
-                                      "abc",
-                                      "Hello world",
-                                      "\xF0\x9F\x98\x80 \xC3\xA9t\xC3\xA9 <&>",
-                                      std::string(56, 'x'),
-                                      std::string(40000, 'y')};
+    std::vector<std::string> texts = {
+        "a", "ab", "abc", "Hello world", "\xF0\x9F\x98\x80 \xC3\xA9t\xC3\xA9 <&>", std::string(56, 'x'),
+        std::string(40000, 'y'),
+        // Lengths again, around the longest whose colours are kept.
+        "cd", std::string(56, 'z'), std::string(256, 'p'), std::string(257, 'q'), std::string(258, 'r'),
+        std::string(257, 's'), "ef"};
     std::string input;
     for (const auto& text : texts) input += text + "\n";
     for (const bool wavy : {false, true}) {

@@ -11,12 +11,11 @@
 #include <string>
 #include <vector>
 
-#include "fade/announcement.h"
-#include "fade/gradient.h"
 #include "fade/utf8.h"
 #include "tools/hue-fade/character_groups.h"
 #include "tools/hue-fade/command_line.h"
 #include "tools/hue-fade/faded_line.h"
+#include "tools/hue-fade/line_colours.h"
 #include "tools/hue-fade/line_reader.h"
 #include "tools/hue-fade/output.h"
 #include "tools/hue-fade/terminal_colours.h"
@@ -32,11 +31,7 @@ constexpr std::size_t kOutputBatch = 256 * 1024;
 class LineFader {
   public:
     LineFader(const hue::FadeCommand& command, const hue::TerminalColours& terminal, hue::Output& output)
-        : command_(command), terminal_(terminal), output_(output), gradient_(command.colours, command.space) {
-        // Only the terminal's form at a palette depth writes other values than the colours.
-        toCodes_ = command.format == hue::OutputFormat::Ansi && terminal.coloured &&
-                   terminal.depth != hue::TerminalDepth::TrueColour;
-    }
+        : command_(command), terminal_(terminal), output_(output), colours_(command, terminal) {}
 
     // Fades one line of UTF-8; false when it is not valid UTF-8 and the command refuses such lines.
     bool Fade(std::string_view bytes) {
@@ -52,17 +47,7 @@ class LineFader {
         groupEnds_.clear();
         if (command_.clusters) hue::FindGraphemeClusters(text, groupEnds_);
         hue::FadedLine line{text, groupEnds_, {}, command_.wavy, command_.style};
-        // The colours depend on the length alone: a line as long as the one before takes its colours.
-        if (line.GroupCount() != colours_.size() || !rampMade_) {
-            if (command_.mode == hue::FadeCommand::Mode::Announce) {
-                hue::AnnouncementRamp(line.GroupCount(), colours_);
-            } else {
-                gradient_.Ramp(line.GroupCount(), colours_);
-            }
-            if (toCodes_) hue::TerminalCodes(terminal_.depth, colours_, codes_);
-            rampMade_ = true;
-        }
-        line.colours = toCodes_ ? codes_ : colours_;
+        line.colours = colours_.For(line.GroupCount());
         hue::WriteFadedLine(command_.format, terminal_, line, output_);
         // A terminal shows every line as soon as it is faded.
         if (output_.IsTerminal() || output_.Pending() >= kOutputBatch) output_.Flush();
@@ -73,14 +58,10 @@ class LineFader {
     const hue::FadeCommand& command_;
     const hue::TerminalColours terminal_;
     hue::Output& output_;
-    const hue::Gradient gradient_;
-    bool toCodes_ = false;
-    bool rampMade_ = false;
-    std::vector<hue::ColourValue> codes_;
+    hue::LineColours colours_;
     std::unique_ptr<char32_t[]> text_;
     std::size_t textCapacity_ = 0;
     std::vector<std::size_t> groupEnds_;
-    std::vector<hue::ColourValue> colours_;
 };
 
 // One line on standard error, after the faded lines before it.

@@ -3,6 +3,10 @@
 #include <cstdint>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "tools/hue-fade/faded_line.h"
 #include "tools/hue-fade/style_forms.h"
 #include "tools/hue-fade/visible_controls.h"
@@ -141,17 +145,66 @@ void WriteTaggedLine(const FadedLine& line, const RunTags& tags, std::string_vie
     output.Commit(out);
 }
 
+// Copies code points four at a time while they are printable ASCII other than `a` and `b` (the
+// characters a format escapes); returns how many it copied. In a long line a colour lasts for dozens
+// of characters, and copying four at once keeps the run's text within reach of a plain copy.
+std::size_t CopyPlainAscii(const char32_t* text, std::size_t count, char* out, char32_t a, char32_t b) {
+    std::size_t i = 0;
+#if defined(__SSE2__)
+    const __m128i belowPrintable = _mm_set1_epi32(0x1F);
+    const __m128i delete_ = _mm_set1_epi32(0x7F);
+    const __m128i first = _mm_set1_epi32(static_cast<int>(a));
+    const __m128i second = _mm_set1_epi32(static_cast<int>(b));
+    for (; count - i >= 4; i += 4) {
+        const __m128i characters = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + i));
+        // Code points stay below 2^31, so the signed comparisons hold.
+        __m128i plain =
+            _mm_and_si128(_mm_cmpgt_epi32(characters, belowPrintable), _mm_cmplt_epi32(characters, delete_));
+        plain = _mm_andnot_si128(
+            _mm_or_si128(_mm_cmpeq_epi32(characters, first), _mm_cmpeq_epi32(characters, second)), plain);
+        if (_mm_movemask_epi8(plain) != 0xFFFF) break;
+        const __m128i words = _mm_packs_epi32(characters, characters);
+        const int bytes = _mm_cvtsi128_si32(_mm_packus_epi16(words, words));
+        std::memcpy(out + i, &bytes, 4);
+    }
+#else
+    (void)text, (void)count, (void)out, (void)a, (void)b;
+#endif
+    return i;
+}
+
+// Writes the text of a run: printable ASCII other than `a` and `b` four at a time where it can, every
+// other character through `putCharacter`.
+template <class PutCharacterFn>
+char* PutRunText(char* out, TextView text, char32_t a, char32_t b, PutCharacterFn putCharacter) {
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const std::size_t copied = CopyPlainAscii(text.data() + i, text.size() - i, out, a, b);
+        out += copied;
+        i += copied;
+        if (i < text.size()) out = putCharacter(out, text[i++]);
+    }
+    return out;
+}
+
 // Calls `writeRun(colour, text)` for every run of neighbouring groups of one colour, in order.
 template <class WriteRun>
 void ForEachRun(const FadedLine& line, WriteRun&& writeRun) {
+    // Plain locals: the writes through the writer's output pointer could alias anything reached
+    // through `line`, and would make the compiler load its fields again for every run.
+    const char32_t* const text = line.text.data();
+    const ColourValue* const colours = line.colours.data();
+    const std::size_t* const ends = line.groupEnds.data();
+    const bool codePoints = line.GroupsAreCodePoints();
     const std::size_t groups = line.GroupCount();
     std::size_t first = 0;
     std::size_t start = 0;  // in code points
     while (first < groups) {
+        const ColourValue colour = colours[first];
         std::size_t last = first + 1;
-        while (last < groups && line.colours[last] == line.colours[first]) ++last;
-        const std::size_t end = line.GroupsAreCodePoints() ? last : line.groupEnds[last - 1];
-        writeRun(line.colours[first], line.text.substr(start, end - start));
+        while (last < groups && colours[last] == colour) ++last;
+        const std::size_t end = codePoints ? last : ends[last - 1];
+        writeRun(colour, TextView(text + start, end - start));
         first = last;
         start = end;
     }
@@ -218,7 +271,7 @@ void WriteJsonLine(const FadedLine& line, Output& output) {
         if (!first) *out++ = ',';
         first = false;
         out = Put(out, "{\"text\":\"");
-        for (const char32_t c : text) out = PutJsonCharacter(out, c);
+        out = PutRunText(out, text, '"', '\\', PutJsonCharacter);
         out = Put(out, "\",\"color\":\"#");
         out = PutWord(out, HexDigits(colour) | (std::uint64_t{'"'} << 48), 7);
         if (!style.empty()) out = Put(out, style);
@@ -237,7 +290,7 @@ void WriteMiniMessageLine(const FadedLine& line, Output& output) {
     ForEachRun(line, [&](ColourValue colour, TextView text) {
         out = PutWord(out, Prefix('<', '#') | (HexDigits(colour) << 16), 8);
         *out++ = '>';
-        for (const char32_t c : text) out = PutMiniMessageCharacter(out, c);
+        out = PutRunText(out, text, '<', '\\', PutMiniMessageCharacter);
     });
     *out++ = '\n';
     output.Commit(out);
@@ -254,7 +307,7 @@ void WriteLegacyLine(const FadedLine& line, Output& output) {
         // Both bytes, then on by the style's length: the next write covers what is not the style's.
         std::memcpy(out, style, 2);
         out += styleLength;
-        for (const char32_t c : text) out = PutCharacter(out, c);
+        out = PutRunText(out, text, 0, 0, PutCharacter);
     });
     *out++ = '\n';
     output.Commit(out);

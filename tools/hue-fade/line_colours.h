@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstddef>
+#include <span>
+#include <vector>
+
+#include "fade/colour.h"
+#include "fade/gradient.h"
+#include "tools/hue-fade/command_line.h"
+#include "tools/hue-fade/terminal_colours.h"
+
+namespace hue {
+
+// The colours of a line's groups as its format writes them (the terminal's codes at a palette
+// depth). They depend on the number of groups alone, so they are worked out once for every length up
+// to kKeptLengths and kept; a longer line's are kept until a line of another length comes. A chat log
+// or a file of short lines then costs one lookup per line, in OKLab as in RGB.
+class LineColours {
+  public:
+    LineColours(const FadeCommand& command, const TerminalColours& terminal);
+
+    std::span<const ColourValue> For(std::size_t length);
+
+  private:
+    static constexpr std::size_t kKeptLengths = 256;
+
+    struct Kept {
+        bool made = false;
+        std::vector<ColourValue> values;
+    };
+
+    void Make(std::size_t length, Kept& kept);
+
+    bool announce_;
+    bool toCodes_;
+    TerminalDepth depth_;
+    Gradient gradient_;
+    std::vector<ColourValue> colours_;  // scratch for the terminal's codes
+    std::vector<Kept> short_;           // by length, up to kKeptLengths
+    Kept long_;
+};
+
+}  // namespace hue
