@@ -46,6 +46,15 @@ std::optional<Value> Lookup(const std::array<std::pair<std::string_view, Value>,
     return std::nullopt;
 }
 
+// The word of a value of such a list.
+template <class Value, std::size_t N>
+std::string_view NameOf(const std::array<std::pair<std::string_view, Value>, N>& table, Value value) {
+    for (const auto& [word, known] : table) {
+        if (known == value) return word;
+    }
+    return {};
+}
+
 constexpr std::array<std::pair<std::string_view, TextStyle>, 5> kStyles = {
     {{"bold", TextStyle::Bold},
      {"italic", TextStyle::Italic},
@@ -69,13 +78,14 @@ constexpr std::array<std::pair<std::string_view, TerminalDepth>, 3> kDepths = {
      {"256", TerminalDepth::Palette256},
      {"16", TerminalDepth::Palette16}}};
 
+constexpr std::array<std::pair<std::string_view, InvalidInput>, 2> kInvalidModes = {
+    {{"error", InvalidInput::Error}, {"replace", InvalidInput::Replace}}};
+
 // The formats that have no way to raise or lower a letter.
 bool CanShowWave(OutputFormat format) {
     return format != OutputFormat::Json && format != OutputFormat::MiniMessage &&
            format != OutputFormat::Legacy;
 }
-constexpr std::array<std::pair<std::string_view, InvalidInput>, 2> kInvalidModes = {
-    {{"error", InvalidInput::Error}, {"replace", InvalidInput::Replace}}};
 
 std::variant<std::vector<ColourValue>, std::string> ParseColours(std::string_view list) {
     std::vector<ColourValue> colours;
@@ -224,10 +234,7 @@ ParseResult ParseCommandLine(std::span<const std::string_view> arguments) {
     }
     command.format = command.preview ? OutputFormat::Ansi : format.value_or(OutputFormat::Chat);
     if (command.wavy && !CanShowWave(command.format)) {
-        return "hue-fade: the " +
-               std::string(*format == OutputFormat::Json          ? "json"
-                           : *format == OutputFormat::MiniMessage ? "minimessage"
-                                                                  : "legacy") +
+        return "hue-fade: the " + std::string(NameOf(kFormats, command.format)) +
                " format cannot raise letters: leave out --wavy";
     }
     if (text && !command.inputs.empty()) return std::string("hue-fade: give TEXT or --input, not both");

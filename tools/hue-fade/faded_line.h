@@ -43,9 +43,4 @@ void WriteFadedLine(OutputFormat format, const TerminalColours& terminal, const 
 // The terminal's form (ansi): colour escapes at the depth, or none; a wavy line takes three rows.
 void WriteTerminalLine(const FadedLine& line, const TerminalColours& terminal, Output& output);
 
-// The Minecraft forms: JSON text components, MiniMessage, legacy ampersand codes.
-void WriteJsonLine(const FadedLine& line, Output& output);
-void WriteMiniMessageLine(const FadedLine& line, Output& output);
-void WriteLegacyLine(const FadedLine& line, Output& output);
-
 }  // namespace hue

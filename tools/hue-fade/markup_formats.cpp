@@ -257,8 +257,6 @@ char* PutMiniMessageCharacter(char* out, char32_t c) {
 
 constexpr std::size_t kMinecraftRunMaxLength = 64;
 
-}  // namespace
-
 // A JSON array of text components, one per run: {"text":"...","color":"#RRGGBB"} and the style's
 // field. An empty line is [""], the empty text.
 void WriteJsonLine(const FadedLine& line, Output& output) {
@@ -312,6 +310,8 @@ void WriteLegacyLine(const FadedLine& line, Output& output) {
     *out++ = '\n';
     output.Commit(out);
 }
+
+}  // namespace
 
 void WriteFadedLine(OutputFormat format, const TerminalColours& terminal, const FadedLine& line,
                     Output& output) {
