@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <span>
 
 #include "fade/colour.h"
@@ -19,6 +20,8 @@ struct FadedLine {
     std::span<const std::size_t> groupEnds;
     // One per group: the colour the chat shows; for the terminal at a palette depth, its TerminalCodes.
     std::span<const ColourValue> colours;
+    // The HexDigits of every group's colour, for the formats that write it in hex but the chat's.
+    std::span<const std::uint64_t> hexDigits;
     bool wavy = false;
     TextStyle style = TextStyle::None;
 

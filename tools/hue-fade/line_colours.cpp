@@ -1,6 +1,7 @@
 #include "tools/hue-fade/line_colours.h"
 
 #include "fade/announcement.h"
+#include "tools/hue-fade/hex_digits.h"
 
 namespace hue {
 
@@ -9,14 +10,16 @@ LineColours::LineColours(const FadeCommand& command, const TerminalColours& term
       // Only the terminal's form at a palette depth writes other values than the colours.
       toCodes_(command.format == OutputFormat::Ansi && terminal.coloured &&
                terminal.depth != TerminalDepth::TrueColour),
+      // The chat's markup is written by the engine's own tag writer.
+      toHex_(command.format != OutputFormat::Chat && command.format != OutputFormat::Ansi),
       depth_(terminal.depth),
       gradient_(command.colours, command.space),
       short_(kKeptLengths + 1) {}
 
-std::span<const ColourValue> LineColours::For(std::size_t length) {
+LineColours::OfLine LineColours::For(std::size_t length) {
     Kept& kept = length <= kKeptLengths ? short_[length] : long_;
     if (!kept.made || kept.values.size() != length) Make(length, kept);
-    return kept.values;
+    return {kept.values, kept.hexDigits};
 }
 
 void LineColours::Make(std::size_t length, Kept& kept) {
@@ -27,6 +30,10 @@ void LineColours::Make(std::size_t length, Kept& kept) {
         gradient_.Ramp(length, colours);
     }
     if (toCodes_) TerminalCodes(depth_, colours, kept.values);
+    if (toHex_) {
+        kept.hexDigits.resize(length);
+        for (std::size_t i = 0; i < length; ++i) kept.hexDigits[i] = HexDigits(colours[i]);
+    }
     kept.made = true;
 }
 

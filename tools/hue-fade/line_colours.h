@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <span>
 #include <vector>
 
@@ -19,7 +20,13 @@ class LineColours {
   public:
     LineColours(const FadeCommand& command, const TerminalColours& terminal);
 
-    std::span<const ColourValue> For(std::size_t length);
+    // The colours of a line of `length` groups, and for the formats that write them in hex, their
+    // HexDigits.
+    struct OfLine {
+        std::span<const ColourValue> colours;
+        std::span<const std::uint64_t> hexDigits;
+    };
+    OfLine For(std::size_t length);
 
   private:
     static constexpr std::size_t kKeptLengths = 256;
@@ -27,12 +34,14 @@ class LineColours {
     struct Kept {
         bool made = false;
         std::vector<ColourValue> values;
+        std::vector<std::uint64_t> hexDigits;
     };
 
     void Make(std::size_t length, Kept& kept);
 
     bool announce_;
     bool toCodes_;
+    bool toHex_;
     TerminalDepth depth_;
     Gradient gradient_;
     std::vector<ColourValue> colours_;  // scratch for the terminal's codes

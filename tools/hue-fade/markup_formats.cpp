@@ -8,6 +8,7 @@
 #endif
 
 #include "tools/hue-fade/faded_line.h"
+#include "tools/hue-fade/hex_digits.h"
 #include "tools/hue-fade/style_forms.h"
 #include "tools/hue-fade/visible_controls.h"
 
@@ -19,38 +20,12 @@ char* Put(char* out, std::string_view text) {
     return out + text.size();
 }
 
-// Every target is little-endian (x86 and x86-64): the first character goes in the lowest byte.
-static_assert(std::endian::native == std::endian::little);
-
-// The two upper-case hex digits of every byte, as they lie in memory.
-struct HexPairs {
-    std::uint16_t pairs[256];
-    constexpr HexPairs() : pairs() {
-        constexpr char kDigits[] = "0123456789ABCDEF";
-        for (int i = 0; i < 256; ++i) {
-            pairs[i] = static_cast<std::uint16_t>(static_cast<unsigned char>(kDigits[i >> 4]) |
-                                                  (static_cast<unsigned char>(kDigits[i & 0xF]) << 8));
-        }
-    }
-};
-constexpr HexPairs kHex;
-
-// "RRGGBB", red first, in the low six bytes of a word: written with one store, a colour run per
-// character costs little more than its bytes.
-std::uint64_t HexDigits(ColourValue shown) {
-    return std::uint64_t{kHex.pairs[shown & 0xFF]} | (std::uint64_t{kHex.pairs[(shown >> 8) & 0xFF]} << 16) |
-           (std::uint64_t{kHex.pairs[(shown >> 16) & 0xFF]} << 32);
-}
-
 // Stores the eight bytes of `word` and moves on by `length`; the rest is scratch that the next
 // write covers, so every writer reserves 8 bytes more than it writes.
 char* PutWord(char* out, std::uint64_t word, std::size_t length) {
     std::memcpy(out, &word, 8);
     return out + length;
 }
-
-// "RRGGBB", red first, as HTML and BBCode read a colour.
-char* PutHexColour(char* out, ColourValue shown) { return PutWord(out, HexDigits(shown), 6); }
 
 constexpr std::size_t kScratch = 8;
 
@@ -129,7 +104,7 @@ void WriteTaggedLine(const FadedLine& line, const RunTags& tags, std::string_vie
         if (!open || colour != runColour || raise != runRaise) {
             if (open) closeRun();
             out = Put(out, tags.colourOpen);
-            out = PutHexColour(out, colour);
+            out = PutWord(out, line.hexDigits[group], 6);
             out = Put(out, tags.colourEnd);
             if (raise > 0) out = Put(out, tags.raiseOpen);
             if (raise < 0) out = Put(out, tags.lowerOpen);
@@ -187,13 +162,15 @@ char* PutRunText(char* out, TextView text, char32_t a, char32_t b, PutCharacterF
     return out;
 }
 
-// Calls `writeRun(colour, text)` for every run of neighbouring groups of one colour, in order.
+// Calls `writeRun(hexDigits, text)` for every run of neighbouring groups of one colour, in order,
+// with the HexDigits of its colour.
 template <class WriteRun>
 void ForEachRun(const FadedLine& line, WriteRun&& writeRun) {
     // Plain locals: the writes through the writer's output pointer could alias anything reached
     // through `line`, and would make the compiler load its fields again for every run.
     const char32_t* const text = line.text.data();
     const ColourValue* const colours = line.colours.data();
+    const std::uint64_t* const hexDigits = line.hexDigits.data();
     const std::size_t* const ends = line.groupEnds.data();
     const bool codePoints = line.GroupsAreCodePoints();
     const std::size_t groups = line.GroupCount();
@@ -204,7 +181,7 @@ void ForEachRun(const FadedLine& line, WriteRun&& writeRun) {
         std::size_t last = first + 1;
         while (last < groups && colours[last] == colour) ++last;
         const std::size_t end = codePoints ? last : ends[last - 1];
-        writeRun(colour, TextView(text + start, end - start));
+        writeRun(hexDigits[first], TextView(text + start, end - start));
         first = last;
         start = end;
     }
@@ -265,13 +242,13 @@ void WriteJsonLine(const FadedLine& line, Output& output) {
         output.Reserve(line.GroupCount() * kMinecraftRunMaxLength + line.text.size() * 6 + 8 + kScratch);
     *out++ = '[';
     bool first = true;
-    ForEachRun(line, [&](ColourValue colour, TextView text) {
+    ForEachRun(line, [&](std::uint64_t hex, TextView text) {
         if (!first) *out++ = ',';
         first = false;
         out = Put(out, "{\"text\":\"");
         out = PutRunText(out, text, '"', '\\', PutJsonCharacter);
         out = Put(out, "\",\"color\":\"#");
-        out = PutWord(out, HexDigits(colour) | (std::uint64_t{'"'} << 48), 7);
+        out = PutWord(out, hex | (std::uint64_t{'"'} << 48), 7);
         if (!style.empty()) out = Put(out, style);
         *out++ = '}';
     });
@@ -285,8 +262,8 @@ void WriteMiniMessageLine(const FadedLine& line, Output& output) {
     const std::string_view style = MinecraftFormOf(line.style).miniMessage;
     char* out = output.Reserve(style.size() + line.GroupCount() * 9 + line.text.size() * 5 + 1 + kScratch);
     out = Put(out, style);
-    ForEachRun(line, [&](ColourValue colour, TextView text) {
-        out = PutWord(out, Prefix('<', '#') | (HexDigits(colour) << 16), 8);
+    ForEachRun(line, [&](std::uint64_t hex, TextView text) {
+        out = PutWord(out, Prefix('<', '#') | (hex << 16), 8);
         *out++ = '>';
         out = PutRunText(out, text, '<', '\\', PutMiniMessageCharacter);
     });
@@ -300,8 +277,8 @@ void WriteLegacyLine(const FadedLine& line, Output& output) {
     const char* const style = MinecraftFormOf(line.style).legacy;
     const std::size_t styleLength = std::strlen(style);
     char* out = output.Reserve(line.GroupCount() * 10 + line.text.size() * 4 + 1 + kScratch);
-    ForEachRun(line, [&](ColourValue colour, TextView text) {
-        out = PutWord(out, Prefix('&', '#') | (HexDigits(colour) << 16), 8);
+    ForEachRun(line, [&](std::uint64_t hex, TextView text) {
+        out = PutWord(out, Prefix('&', '#') | (hex << 16), 8);
         // Both bytes, then on by the style's length: the next write covers what is not the style's.
         std::memcpy(out, style, 2);
         out += styleLength;
