@@ -442,6 +442,8 @@ TEST(HueFadeCommand, EveryFormatCarriesTheSameColours) {
         std::string(56, 'x'),
         "abcdefghijklmnopqrstuvwxyz0123456789",
         "e\xCC\x81\xF0\x9F\x91\x8D\xF0\x9F\x8F\xBD\xF0\x9F\x87\xAB\xF0\x9F\x87\xB7zz",
+        // Longer than the lines whose colours hue-fade keeps by their length.
+        std::string(300, 'w'),
     };
     std::string input;
     for (const auto& text : texts) input += text + "\n";

@@ -8,6 +8,7 @@
 #include "fade/span_fade.h"
 #include "fade/text.h"
 #include "tools/hue-fade/command_line.h"
+#include "tools/hue-fade/hex_digits.h"
 #include "tools/hue-fade/output.h"
 #include "tools/hue-fade/terminal_colours.h"
 
@@ -20,7 +21,8 @@ struct FadedLine {
     std::span<const std::size_t> groupEnds;
     // One per group: the colour the chat shows; for the terminal at a palette depth, its TerminalCodes.
     std::span<const ColourValue> colours;
-    // The HexDigits of every group's colour, for the formats that write it in hex but the chat's.
+    // The HexDigits of every group's colour, for the formats that write it in hex but the chat's;
+    // may be empty, and then HexDigitsOf works them out.
     std::span<const std::uint64_t> hexDigits;
     bool wavy = false;
     TextStyle style = TextStyle::None;
@@ -31,6 +33,9 @@ struct FadedLine {
         if (GroupsAreCodePoints()) return text.substr(group, 1);
         const std::size_t start = group == 0 ? 0 : groupEnds[group - 1];
         return text.substr(start, groupEnds[group] - start);
+    }
+    std::uint64_t HexDigitsOf(std::size_t group) const {
+        return hexDigits.empty() ? HexDigits(colours[group]) : hexDigits[group];
     }
     // The wave tag's counter of the group, as the chat markup counts it; 0 without the wave.
     WaveCounter Wave(std::size_t group) const { return wavy ? WaveCounterAt(group + 1) : 0; }

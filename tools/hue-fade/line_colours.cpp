@@ -30,7 +30,8 @@ void LineColours::Make(std::size_t length, Kept& kept) {
         gradient_.Ramp(length, colours);
     }
     if (toCodes_) TerminalCodes(depth_, colours, kept.values);
-    if (toHex_) {
+    // A long line's runs are long too: its digits are worked out per run, not kept for every group.
+    if (toHex_ && length <= kKeptLengths) {
         kept.hexDigits.resize(length);
         for (std::size_t i = 0; i < length; ++i) kept.hexDigits[i] = HexDigits(colours[i]);
     }

@@ -21,7 +21,7 @@ class LineColours {
     LineColours(const FadeCommand& command, const TerminalColours& terminal);
 
     // The colours of a line of `length` groups, and for the formats that write them in hex, their
-    // HexDigits.
+    // HexDigits: for lines up to kKeptLengths groups; longer ones have none.
     struct OfLine {
         std::span<const ColourValue> colours;
         std::span<const std::uint64_t> hexDigits;

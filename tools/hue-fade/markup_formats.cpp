@@ -104,7 +104,7 @@ void WriteTaggedLine(const FadedLine& line, const RunTags& tags, std::string_vie
         if (!open || colour != runColour || raise != runRaise) {
             if (open) closeRun();
             out = Put(out, tags.colourOpen);
-            out = PutWord(out, line.hexDigits[group], 6);
+            out = PutWord(out, line.HexDigitsOf(group), 6);
             out = Put(out, tags.colourEnd);
             if (raise > 0) out = Put(out, tags.raiseOpen);
             if (raise < 0) out = Put(out, tags.lowerOpen);
@@ -171,6 +171,7 @@ void ForEachRun(const FadedLine& line, WriteRun&& writeRun) {
     const char32_t* const text = line.text.data();
     const ColourValue* const colours = line.colours.data();
     const std::uint64_t* const hexDigits = line.hexDigits.data();
+    const bool hexKept = !line.hexDigits.empty();
     const std::size_t* const ends = line.groupEnds.data();
     const bool codePoints = line.GroupsAreCodePoints();
     const std::size_t groups = line.GroupCount();
@@ -181,7 +182,7 @@ void ForEachRun(const FadedLine& line, WriteRun&& writeRun) {
         std::size_t last = first + 1;
         while (last < groups && colours[last] == colour) ++last;
         const std::size_t end = codePoints ? last : ends[last - 1];
-        writeRun(hexDigits[first], TextView(text + start, end - start));
+        writeRun(hexKept ? hexDigits[first] : HexDigits(colour), TextView(text + start, end - start));
         first = last;
         start = end;
     }
