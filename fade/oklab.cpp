@@ -39,7 +39,11 @@ struct ByteThresholds {
     }
 };
 
-const ByteThresholds kThresholds;
+// Made on first use: hue-fade mixes in RGB unless told otherwise.
+const ByteThresholds& Thresholds() {
+    static const ByteThresholds thresholds;
+    return thresholds;
+}
 
 // OKLab to the cube roots of the cone responses, and the cone responses to linear sRGB: Björn
 // Ottosson's published inverse matrices.
@@ -54,13 +58,13 @@ double Row(const double (&row)[3], double x, double y, double z) {
     return row[0] * x + row[1] * y + row[2] * z;
 }
 
-ColourValue ShownOfCubeRoots(double l_, double m_, double s_) {
+ColourValue ShownOfCubeRoots(const ByteThresholds& thresholds, double l_, double m_, double s_) {
     const double l = l_ * l_ * l_;
     const double m = m_ * m_ * m_;
     const double s = s_ * s_ * s_;
-    return ComposeColour(kThresholds.ByteOf(Row(kConesToLight[0], l, m, s)),
-                         kThresholds.ByteOf(Row(kConesToLight[1], l, m, s)),
-                         kThresholds.ByteOf(Row(kConesToLight[2], l, m, s)));
+    return ComposeColour(thresholds.ByteOf(Row(kConesToLight[0], l, m, s)),
+                         thresholds.ByteOf(Row(kConesToLight[1], l, m, s)),
+                         thresholds.ByteOf(Row(kConesToLight[2], l, m, s)));
 }
 
 }  // namespace
@@ -78,9 +82,10 @@ Oklab OklabOf(Rgb colour) {
 }
 
 Rgb RgbOf(const Oklab& colour) {
-    const ColourValue shown = ShownOfCubeRoots(Row(kLabToCubeRoots[0], colour.lightness, colour.a, colour.b),
-                                               Row(kLabToCubeRoots[1], colour.lightness, colour.a, colour.b),
-                                               Row(kLabToCubeRoots[2], colour.lightness, colour.a, colour.b));
+    const ColourValue shown =
+        ShownOfCubeRoots(Thresholds(), Row(kLabToCubeRoots[0], colour.lightness, colour.a, colour.b),
+                         Row(kLabToCubeRoots[1], colour.lightness, colour.a, colour.b),
+                         Row(kLabToCubeRoots[2], colour.lightness, colour.a, colour.b));
     return {static_cast<int>(shown & 0xFF), static_cast<int>((shown >> 8) & 0xFF),
             static_cast<int>((shown >> 16) & 0xFF)};
 }
@@ -95,10 +100,12 @@ ColourValue* WriteOklabSpanColours(ColourValue* out, std::size_t count, const Ok
         from[k] = Row(kLabToCubeRoots[k], start.lightness, start.a, start.b);
         step[k] = Row(kLabToCubeRoots[k], end.lightness, end.a, end.b) - from[k];
     }
+    const ByteThresholds& thresholds = Thresholds();
     const double n = static_cast<double>(count);
     for (std::size_t i = 1; i <= count; ++i) {
         const double t = static_cast<double>(i) / n;
-        *out++ = ShownOfCubeRoots(from[0] + step[0] * t, from[1] + step[1] * t, from[2] + step[2] * t);
+        *out++ =
+            ShownOfCubeRoots(thresholds, from[0] + step[0] * t, from[1] + step[1] * t, from[2] + step[2] * t);
     }
     return out;
 }
