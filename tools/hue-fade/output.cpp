@@ -7,6 +7,12 @@
 #include <cstring>
 
 namespace hue {
+namespace {
+
+// Room for many lines between writes; pages that are never written cost nothing.
+constexpr std::size_t kMinimumCapacity = 1024 * 1024;
+
+}  // namespace
 
 Output::Output(int fd) : fd_(fd), isTerminal_(isatty(fd) == 1) {}
 
@@ -18,7 +24,7 @@ char* Output::Reserve(std::size_t bytes) {
     if (capacity_ - size_ < bytes && size_ > 0) Flush();
     if (capacity_ - size_ < bytes) {
         // Grown without zeroing: a long line's markup runs to megabytes.
-        capacity_ = std::max(capacity_ * 2, bytes);
+        capacity_ = std::max({capacity_ * 2, bytes, kMinimumCapacity});
         data_ = std::make_unique_for_overwrite<char[]>(capacity_);
     }
     return data_.get() + size_;
