@@ -14,6 +14,12 @@
 
 namespace hue {
 
+// Neighbouring groups of one colour, which the Minecraft forms write as one run.
+struct ColourRun {
+    std::uint64_t hexDigits;  // HexDigits of the run's colour
+    std::size_t end;          // the group after its last
+};
+
 // One line cut into its colour groups, with the colour the fade engine gave each group.
 struct FadedLine {
     TextView text;
@@ -24,6 +30,8 @@ struct FadedLine {
     // The HexDigits of every group's colour, for the formats that write it in hex but the chat's;
     // may be empty, and then HexDigitsOf works them out.
     std::span<const std::uint64_t> hexDigits;
+    // Its runs of one colour, for the formats that write runs in hex.
+    std::span<const ColourRun> runs;
     bool wavy = false;
     TextStyle style = TextStyle::None;
 

@@ -19,7 +19,7 @@ LineColours::LineColours(const FadeCommand& command, const TerminalColours& term
 LineColours::OfLine LineColours::For(std::size_t length) {
     Kept& kept = length <= kKeptLengths ? short_[length] : long_;
     if (!kept.made || kept.values.size() != length) Make(length, kept);
-    return {kept.values, kept.hexDigits};
+    return {kept.values, kept.hexDigits, kept.runs};
 }
 
 void LineColours::Make(std::size_t length, Kept& kept) {
@@ -34,6 +34,15 @@ void LineColours::Make(std::size_t length, Kept& kept) {
     if (toHex_ && length <= kKeptLengths) {
         kept.hexDigits.resize(length);
         for (std::size_t i = 0; i < length; ++i) kept.hexDigits[i] = HexDigits(colours[i]);
+    }
+    kept.runs.clear();
+    if (toHex_) {
+        for (std::size_t first = 0; first < length;) {
+            std::size_t last = first + 1;
+            while (last < length && colours[last] == colours[first]) ++last;
+            kept.runs.push_back({HexDigits(colours[first]), last});
+            first = last;
+        }
     }
     kept.made = true;
 }

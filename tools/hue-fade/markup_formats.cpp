@@ -152,6 +152,8 @@ std::size_t CopyPlainAscii(const char32_t* text, std::size_t count, char* out, c
 // other character through `putCharacter`.
 template <class PutCharacterFn>
 char* PutRunText(char* out, TextView text, char32_t a, char32_t b, PutCharacterFn putCharacter) {
+    // A fast gradient over a short line gives every character a run of its own.
+    if (text.size() == 1) return putCharacter(out, text[0]);
     std::size_t i = 0;
     while (i < text.size()) {
         const std::size_t copied = CopyPlainAscii(text.data() + i, text.size() - i, out, a, b);
@@ -169,21 +171,12 @@ void ForEachRun(const FadedLine& line, WriteRun&& writeRun) {
     // Plain locals: the writes through the writer's output pointer could alias anything reached
     // through `line`, and would make the compiler load its fields again for every run.
     const char32_t* const text = line.text.data();
-    const ColourValue* const colours = line.colours.data();
-    const std::uint64_t* const hexDigits = line.hexDigits.data();
-    const bool hexKept = !line.hexDigits.empty();
     const std::size_t* const ends = line.groupEnds.data();
     const bool codePoints = line.GroupsAreCodePoints();
-    const std::size_t groups = line.GroupCount();
-    std::size_t first = 0;
     std::size_t start = 0;  // in code points
-    while (first < groups) {
-        const ColourValue colour = colours[first];
-        std::size_t last = first + 1;
-        while (last < groups && colours[last] == colour) ++last;
-        const std::size_t end = codePoints ? last : ends[last - 1];
-        writeRun(hexKept ? hexDigits[first] : HexDigits(colour), TextView(text + start, end - start));
-        first = last;
+    for (const ColourRun& run : line.runs) {
+        const std::size_t end = codePoints ? run.end : ends[run.end - 1];
+        writeRun(run.hexDigits, TextView(text + start, end - start));
         start = end;
     }
 }
