@@ -90,15 +90,17 @@ TEST(NearestOf16, XtermDefaults) {
     }
 }
 
-TEST(TerminalCodes, OneCodePerColour) {
+TEST(ToTerminalCodes, OneCodePerColour) {
     const std::vector<ColourValue> colours = {ComposeColour(255, 0, 0), ComposeColour(255, 0, 0),
                                               ComposeColour(0, 0, 0)};
-    std::vector<ColourValue> codes;
-    TerminalCodes(TerminalDepth::Palette256, colours, codes);
+    std::vector<ColourValue> codes = colours;
+    ToTerminalCodes(TerminalDepth::Palette256, codes);
     EXPECT_EQ(codes, (std::vector<ColourValue>{196, 196, 16}));
-    TerminalCodes(TerminalDepth::Palette16, colours, codes);
+    codes = colours;
+    ToTerminalCodes(TerminalDepth::Palette16, codes);
     EXPECT_EQ(codes, (std::vector<ColourValue>{91, 91, 30}));
-    TerminalCodes(TerminalDepth::TrueColour, colours, codes);
+    codes = colours;
+    ToTerminalCodes(TerminalDepth::TrueColour, codes);
     EXPECT_EQ(codes, colours);
 }
 

@@ -25,7 +25,8 @@ struct FadedLine {
     TextView text;
     // The end of every group in `text`; none when every code point is a group of its own.
     std::span<const std::size_t> groupEnds;
-    // One per group: the colour the chat shows; for the terminal at a palette depth, its TerminalCodes.
+    // One per group: the colour the chat shows; for the terminal at a palette depth, its code
+    // (ToTerminalCodes).
     std::span<const ColourValue> colours;
     // The HexDigits of every group's colour, for the formats that write it in hex but the chat's;
     // may be empty, and then HexDigitsOf works them out.

@@ -23,13 +23,13 @@ LineColours::OfLine LineColours::For(std::size_t length) {
 }
 
 void LineColours::Make(std::size_t length, Kept& kept) {
-    std::vector<ColourValue>& colours = toCodes_ ? colours_ : kept.values;
+    std::vector<ColourValue>& colours = kept.values;
     if (announce_) {
         AnnouncementRamp(length, colours);
     } else {
         gradient_.Ramp(length, colours);
     }
-    if (toCodes_) TerminalCodes(depth_, colours, kept.values);
+    if (toCodes_) ToTerminalCodes(depth_, colours);
     // A long line's runs are long too: its digits are worked out per run, not kept for every group.
     if (toHex_ && length <= kKeptLengths) {
         kept.hexDigits.resize(length);

@@ -48,8 +48,7 @@ class LineColours {
     bool toHex_;
     TerminalDepth depth_;
     Gradient gradient_;
-    std::vector<ColourValue> colours_;  // scratch for the terminal's codes
-    std::vector<Kept> short_;           // by length, up to kKeptLengths
+    std::vector<Kept> short_;  // by length, up to kKeptLengths
     Kept long_;
 };
 

@@ -83,26 +83,18 @@ int NearestOf16(ColourValue shown) {
     return best < 8 ? 30 + best : 90 + best - 8;
 }
 
-void TerminalCodes(TerminalDepth depth, std::span<const ColourValue> colours,
-                   std::vector<ColourValue>& codes) {
-    codes.resize(colours.size());
+void ToTerminalCodes(TerminalDepth depth, std::span<ColourValue> colours) {
+    if (depth == TerminalDepth::TrueColour) return;
+    ColourValue colour = 0;
+    ColourValue code = 0;
     for (std::size_t i = 0; i < colours.size(); ++i) {
         // Neighbours often share a colour: in a long line a colour lasts for dozens of characters.
-        if (i > 0 && colours[i] == colours[i - 1]) {
-            codes[i] = codes[i - 1];
-            continue;
+        if (i == 0 || colours[i] != colour) {
+            colour = colours[i];
+            code = static_cast<ColourValue>(depth == TerminalDepth::Palette256 ? NearestOf256(colour)
+                                                                               : NearestOf16(colour));
         }
-        switch (depth) {
-            case TerminalDepth::TrueColour:
-                codes[i] = colours[i];
-                break;
-            case TerminalDepth::Palette256:
-                codes[i] = static_cast<ColourValue>(NearestOf256(colours[i]));
-                break;
-            case TerminalDepth::Palette16:
-                codes[i] = static_cast<ColourValue>(NearestOf16(colours[i]));
-                break;
-        }
+        colours[i] = code;
     }
 }
 

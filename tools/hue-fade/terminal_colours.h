@@ -36,9 +36,9 @@ int NearestOf256(ColourValue shown);
 // of squared channel differences, the lower code on a tie.
 int NearestOf16(ColourValue shown);
 
-// The values the terminal form writes for `colours` at `depth`: the colours themselves at 24 bits,
-// else their palette entries or codes. Makes `codes` as long as `colours`.
-void TerminalCodes(TerminalDepth depth, std::span<const ColourValue> colours,
-                   std::vector<ColourValue>& codes);
+// Turns every colour into the value the terminal form writes for it at `depth`: the colour itself
+// at 24 bits, else its palette entry or code. In place, so a long line's colours need no second
+// array.
+void ToTerminalCodes(TerminalDepth depth, std::span<ColourValue> colours);
 
 }  // namespace hue
