@@ -9,6 +9,7 @@
 
 #include "tools/hue-fade/faded_line.h"
 #include "tools/hue-fade/hex_digits.h"
+#include "tools/hue-fade/plain_ascii.h"
 #include "tools/hue-fade/style_forms.h"
 #include "tools/hue-fade/visible_controls.h"
 
@@ -120,12 +121,26 @@ void WriteTaggedLine(const FadedLine& line, const RunTags& tags, std::string_vie
     output.Commit(out);
 }
 
-// Copies code points four at a time while they are printable ASCII other than `a` and `b` (the
-// characters a format escapes); returns how many it copied. In a long line a colour lasts for dozens
-// of characters, and copying four at once keeps the run's text within reach of a plain copy.
+// Copies code points sixteen or four at a time while they are printable ASCII other than `a` and
+// `b` (ASCII characters a format escapes); returns how many it copied. In a long line a colour lasts
+// for dozens of characters, and copying many at once keeps the run's text within reach of a plain copy.
 std::size_t CopyPlainAscii(const char32_t* text, std::size_t count, char* out, char32_t a, char32_t b) {
     std::size_t i = 0;
 #if defined(__SSE2__)
+    const __m128i firstByte = _mm_set1_epi8(static_cast<char>(a));
+    const __m128i secondByte = _mm_set1_epi8(static_cast<char>(b));
+    for (; count - i >= 16; i += 16) {
+        const __m128i bytes = SixteenAsBytes(text + i);
+        // `a` and `b` are ASCII, so a wider code point whose byte is saturated never matches them.
+        const __m128i plain = _mm_andnot_si128(
+            _mm_or_si128(_mm_cmpeq_epi8(bytes, firstByte), _mm_cmpeq_epi8(bytes, secondByte)),
+            PrintableAscii(bytes));
+        // All sixteen are stored, as there is room for four bytes a code point; what follows the
+        // plain ones is written over.
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), bytes);
+        const auto mask = static_cast<unsigned>(_mm_movemask_epi8(plain));
+        if (mask != 0xFFFF) return i + static_cast<std::size_t>(std::countr_one(mask));
+    }
     const __m128i belowPrintable = _mm_set1_epi32(0x1F);
     const __m128i delete_ = _mm_set1_epi32(0x7F);
     const __m128i first = _mm_set1_epi32(static_cast<int>(a));

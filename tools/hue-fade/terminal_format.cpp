@@ -1,5 +1,6 @@
 // The terminal's form of a faded line (--format ansi, --preview).
 #include <algorithm>
+#include <bit>
 #include <cstring>
 
 #if defined(__SSE2__)
@@ -8,6 +9,7 @@
 
 #include "tools/hue-fade/character_groups.h"
 #include "tools/hue-fade/faded_line.h"
+#include "tools/hue-fade/plain_ascii.h"
 #include "tools/hue-fade/style_forms.h"
 #include "tools/hue-fade/visible_controls.h"
 
@@ -63,7 +65,7 @@ struct EscapeStart {
     }
 };
 
-// Writes the colour escape of a colour, or of a palette entry or code (TerminalCodes); needs
+// Writes the colour escape of a colour, or of a palette entry or code (ToTerminalCodes); needs
 // kColourEscapeMaxLength + 16 bytes of room.
 char* PutColourEscape(char* out, const EscapeStart& start, ColourValue code) {
     std::memcpy(out, start.text, sizeof start.text);
@@ -104,14 +106,34 @@ char* PutBlankFor(char* out, TextView group) {
     return out + columns;
 }
 
-// Copies the characters from `i` on, four at a time, while they keep the colour `current` and are
+// Copies the characters from `i` on, sixteen or four at a time, while they keep the colour `current` and are
 // printable ASCII; returns how many it copied. In a long line a colour lasts for dozens of
-// characters, and checking and copying four at once keeps the preview within reach of a plain copy.
+// characters, and checking and copying many at once keeps the preview within reach of a plain copy.
 std::size_t CopyPlainRun(const char32_t* text, const ColourValue* colours, std::size_t i, std::size_t length,
                          ColourValue current, char*& out) {
     const std::size_t start = i;
 #if defined(__SSE2__)
     const __m128i same = _mm_set1_epi32(static_cast<int>(current));
+    for (; length - i >= 16; i += 16) {
+        const __m128i bytes = SixteenAsBytes(text + i);
+        const auto* colour = reinterpret_cast<const __m128i*>(colours + i);
+        // The four masks of equal colours, all ones or zeros, packed to one byte each.
+        const __m128i sameFirst = _mm_packs_epi32(_mm_cmpeq_epi32(_mm_loadu_si128(colour), same),
+                                                  _mm_cmpeq_epi32(_mm_loadu_si128(colour + 1), same));
+        const __m128i sameSecond = _mm_packs_epi32(_mm_cmpeq_epi32(_mm_loadu_si128(colour + 2), same),
+                                                   _mm_cmpeq_epi32(_mm_loadu_si128(colour + 3), same));
+        const __m128i plain = _mm_and_si128(_mm_packs_epi16(sameFirst, sameSecond), PrintableAscii(bytes));
+        // All sixteen are stored, as there is room for more than that; what follows the plain ones
+        // is written over.
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out), bytes);
+        const auto mask = static_cast<unsigned>(_mm_movemask_epi8(plain));
+        if (mask != 0xFFFF) {
+            const auto plainCount = static_cast<std::size_t>(std::countr_one(mask));
+            out += plainCount;
+            return i + plainCount - start;
+        }
+        out += 16;
+    }
     const __m128i belowPrintable = _mm_set1_epi32(0x1F);
     const __m128i delete_ = _mm_set1_epi32(0x7F);
     for (; length - i >= 4; i += 4) {
