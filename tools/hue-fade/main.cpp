@@ -24,8 +24,9 @@ namespace {
 
 constexpr int kBadInput = 2;
 constexpr int kWriteFailed = 1;
-// Pending output beyond this is written even while more input is waiting.
-constexpr std::size_t kOutputBatch = 256 * 1024;
+// Pending output beyond a pipe's worth is written even while more input is waiting; a larger batch
+// only touches more memory.
+constexpr std::size_t kOutputBatch = 64 * 1024;
 
 // Fades line after line, keeping its buffers from one line to the next.
 class LineFader {
