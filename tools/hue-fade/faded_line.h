@@ -20,6 +20,12 @@ struct ColourRun {
     std::size_t end;          // the group after its last
 };
 
+// A colour escape of the terminal's form, whole, so it is copied in two stores.
+struct TerminalEscape {
+    char text[28];
+    std::uint32_t length;
+};
+
 // One line cut into its colour groups, with the colour the fade engine gave each group.
 struct FadedLine {
     TextView text;
@@ -33,6 +39,9 @@ struct FadedLine {
     std::span<const std::uint64_t> hexDigits;
     // Its runs of one colour, for the formats that write runs in hex.
     std::span<const ColourRun> runs;
+    // For the terminal's form, every group's colour escape; may be empty, and then it is written from
+    // the group's colour.
+    std::span<const TerminalEscape> escapes;
     bool wavy = false;
     TextStyle style = TextStyle::None;
 
@@ -59,5 +68,9 @@ void WriteFadedLine(OutputFormat format, const TerminalColours& terminal, const 
 
 // The terminal's form (ansi): colour escapes at the depth, or none; a wavy line takes three rows.
 void WriteTerminalLine(const FadedLine& line, const TerminalColours& terminal, Output& output);
+
+// The escape the terminal's form writes for a group of the colour, or at a palette depth the code, in
+// the style.
+TerminalEscape TerminalEscapeOf(TextStyle style, TerminalDepth depth, ColourValue code);
 
 }  // namespace hue

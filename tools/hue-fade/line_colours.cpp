@@ -12,6 +12,9 @@ LineColours::LineColours(const FadeCommand& command, const TerminalColours& term
                terminal.depth != TerminalDepth::TrueColour),
       // The chat's markup is written by the engine's own tag writer.
       toHex_(command.format != OutputFormat::Chat && command.format != OutputFormat::Ansi),
+      // A short line in the terminal changes colour at almost every character.
+      toEscapes_(command.format == OutputFormat::Ansi && terminal.coloured),
+      style_(command.style),
       depth_(terminal.depth),
       gradient_(command.colours, command.space),
       short_(kKeptLengths + 1) {}
@@ -19,7 +22,7 @@ LineColours::LineColours(const FadeCommand& command, const TerminalColours& term
 LineColours::OfLine LineColours::For(std::size_t length) {
     Kept& kept = length <= kKeptLengths ? short_[length] : long_;
     if (!kept.made || kept.values.size() != length) Make(length, kept);
-    return {kept.values, kept.hexDigits, kept.runs};
+    return {kept.values, kept.hexDigits, kept.runs, kept.escapes};
 }
 
 void LineColours::Make(std::size_t length, Kept& kept) {
@@ -34,6 +37,11 @@ void LineColours::Make(std::size_t length, Kept& kept) {
     if (toHex_ && length <= kKeptLengths) {
         kept.hexDigits.resize(length);
         for (std::size_t i = 0; i < length; ++i) kept.hexDigits[i] = HexDigits(colours[i]);
+    }
+    if (toEscapes_ && length <= kKeptLengths) {
+        kept.escapes.resize(length);
+        for (std::size_t i = 0; i < length; ++i)
+            kept.escapes[i] = TerminalEscapeOf(style_, depth_, colours[i]);
     }
     kept.runs.clear();
     if (toHex_) {

@@ -28,6 +28,8 @@ class LineColours {
         std::span<const ColourValue> colours;
         std::span<const std::uint64_t> hexDigits;
         std::span<const ColourRun> runs;
+        // For the terminal's form in colour, the escape of every group, up to kKeptLengths groups.
+        std::span<const TerminalEscape> escapes;
     };
     OfLine For(std::size_t length);
 
@@ -39,6 +41,7 @@ class LineColours {
         std::vector<ColourValue> values;
         std::vector<std::uint64_t> hexDigits;
         std::vector<ColourRun> runs;
+        std::vector<TerminalEscape> escapes;
     };
 
     void Make(std::size_t length, Kept& kept);
@@ -46,6 +49,8 @@ class LineColours {
     bool announce_;
     bool toCodes_;
     bool toHex_;
+    bool toEscapes_;
+    TextStyle style_;
     TerminalDepth depth_;
     Gradient gradient_;
     std::vector<Kept> short_;  // by length, up to kKeptLengths

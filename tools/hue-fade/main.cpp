@@ -47,11 +47,12 @@ class LineFader {
         const hue::TextView text(text_.get(), static_cast<std::size_t>(end - text_.get()));
         groupEnds_.clear();
         if (command_.clusters) hue::FindGraphemeClusters(text, groupEnds_);
-        hue::FadedLine line{text, groupEnds_, {}, {}, {}, command_.wavy, command_.style};
+        hue::FadedLine line{text, groupEnds_, {}, {}, {}, {}, command_.wavy, command_.style};
         const hue::LineColours::OfLine colours = colours_.For(line.GroupCount());
         line.colours = colours.colours;
         line.hexDigits = colours.hexDigits;
         line.runs = colours.runs;
+        line.escapes = colours.escapes;
         hue::WriteFadedLine(command_.format, terminal_, line, output_);
         // A terminal shows every line as soon as it is faded.
         if (output_.IsTerminal() || output_.Pending() >= kOutputBatch) output_.Flush();

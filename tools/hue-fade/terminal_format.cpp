@@ -162,6 +162,15 @@ void WritePlainLine(const FadedLine& line, Output& output) {
     output.Commit(out);
 }
 
+// Writes the escape of a group: kept whole when the line has them, else from its colour.
+char* PutGroupEscape(char* out, const TerminalEscape* escapes, std::size_t group, const EscapeStart& start,
+                     ColourValue code) {
+    if (escapes == nullptr) return PutColourEscape(out, start, code);
+    // The whole of it, as there is room for more; what follows the escape is written over.
+    std::memcpy(out, &escapes[group], sizeof(TerminalEscape));
+    return out + escapes[group].length;
+}
+
 // A flat line of one code point per group, the usual case, in one tight pass.
 void WriteFlatLine(const FadedLine& line, const EscapeStart& escapeStart, Output& output) {
     char* out = output.Reserve(line.text.size() * (kColourEscapeMaxLength + 16 + kCaretFormMaxLength) +
@@ -169,16 +178,17 @@ void WriteFlatLine(const FadedLine& line, const EscapeStart& escapeStart, Output
     // Plain pointers: the writes through `out` could alias anything reached through `line`.
     const char32_t* const text = line.text.data();
     const ColourValue* const colours = line.colours.data();
+    const TerminalEscape* const escapes = line.escapes.empty() ? nullptr : line.escapes.data();
     const std::size_t length = line.text.size();
     if (length > 0) {
         ColourValue current = colours[0];
-        out = PutColourEscape(out, escapeStart, current);
+        out = PutGroupEscape(out, escapes, 0, escapeStart, current);
         std::size_t i = 0;
         while (i < length) {
             const bool newColour = colours[i] != current;
             if (newColour) {
                 current = colours[i];
-                out = PutColourEscape(out, escapeStart, current);
+                out = PutGroupEscape(out, escapes, i, escapeStart, current);
             }
             out = PutVisible(out, text[i]);
             ++i;
@@ -193,6 +203,15 @@ void WriteFlatLine(const FadedLine& line, const EscapeStart& escapeStart, Output
 }
 
 }  // namespace
+
+TerminalEscape TerminalEscapeOf(TextStyle style, TerminalDepth depth, ColourValue code) {
+    char text[kColourEscapeMaxLength + 16];
+    const char* const end = PutColourEscape(text, EscapeStart(FormOf(style).sgr, depth), code);
+    TerminalEscape escape{};
+    escape.length = static_cast<std::uint32_t>(end - text);
+    std::memcpy(escape.text, text, escape.length);
+    return escape;
+}
 
 void WriteTerminalLine(const FadedLine& line, const TerminalColours& terminal, Output& output) {
     const EscapeStart escapeStart(FormOf(line.style).sgr, terminal.depth);
