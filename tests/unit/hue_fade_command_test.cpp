@@ -700,6 +700,20 @@ TEST(HueFadeCommand, PreviewColoursFollowTheTerminalRules) {
     }
 }
 
+// Neighbours whose colours differ but share a palette entry share one escape, in short lines and in
+// lines longer than the kept lengths alike.
+TEST(HueFadeCommand, PaletteEscapesOnlyWhereTheEntryChanges) {
+    const std::string longLine(300, 'x');
+    const Outcome outcome =
+        RunHueFade({"--preview", "--color=always", "--depth", "256", "--colours", "FF0000,FE0000"},
+                   "abc\n" + longLine + "\n");
+    ASSERT_EQ(outcome.status, 0) << outcome.err;
+    EXPECT_EQ(outcome.out, "\x1b[0;38;5;196mabc\x1b[0m\n\x1b[0;38;5;196m" + longLine + "\x1b[0m\n");
+    const Outcome sixteen =
+        RunHueFade({"--preview", "--color=always", "--depth", "16", "--colours", "FF0000,FE0000"}, "abc\n");
+    EXPECT_EQ(sixteen.out, "\x1b[0;91mabc\x1b[0m\n");
+}
+
 // JSON text components are valid JSON for any line, and carry its text.
 TEST(HueFadeCommand, JsonIsValidForAnyInput) {
     const std::string input = std::string("quote\" back\\ slash/ tab\t nul\0 esc\x1b del\x7f", 39) +

@@ -39,8 +39,9 @@ struct FadedLine {
     std::span<const std::uint64_t> hexDigits;
     // Its runs of one colour, for the formats that write runs in hex.
     std::span<const ColourRun> runs;
-    // For the terminal's form, every group's colour escape; may be empty, and then it is written from
-    // the group's colour.
+    // For the terminal's form, the escape before every group of a flat line, empty where the group
+    // keeps the colour of the one before; may be empty, and then the escapes are written from the
+    // colours.
     std::span<const TerminalEscape> escapes;
     bool wavy = false;
     TextStyle style = TextStyle::None;

@@ -40,8 +40,10 @@ void LineColours::Make(std::size_t length, Kept& kept) {
     }
     if (toEscapes_ && length <= kKeptLengths) {
         kept.escapes.resize(length);
-        for (std::size_t i = 0; i < length; ++i)
-            kept.escapes[i] = TerminalEscapeOf(style_, depth_, colours[i]);
+        for (std::size_t i = 0; i < length; ++i) {
+            const bool keeps = i > 0 && colours[i] == colours[i - 1];
+            kept.escapes[i] = keeps ? TerminalEscape{} : TerminalEscapeOf(style_, depth_, colours[i]);
+        }
     }
     kept.runs.clear();
     if (toHex_) {

@@ -28,7 +28,8 @@ class LineColours {
         std::span<const ColourValue> colours;
         std::span<const std::uint64_t> hexDigits;
         std::span<const ColourRun> runs;
-        // For the terminal's form in colour, the escape of every group, up to kKeptLengths groups.
+        // For the terminal's form in colour, the escape before every group (FadedLine::escapes), up
+        // to kKeptLengths groups.
         std::span<const TerminalEscape> escapes;
     };
     OfLine For(std::size_t length);

@@ -106,8 +106,8 @@ char* PutBlankFor(char* out, TextView group) {
     return out + columns;
 }
 
-// Copies the characters from `i` on, sixteen or four at a time, while they keep the colour `current` and are
-// printable ASCII; returns how many it copied. In a long line a colour lasts for dozens of
+// Copies the characters from `i` on, sixteen or four at a time, while they keep the colour `current`
+// and are printable ASCII; returns how many it copied. In a long line a colour lasts for dozens of
 // characters, and checking and copying many at once keeps the preview within reach of a plain copy.
 std::size_t CopyPlainRun(const char32_t* text, const ColourValue* colours, std::size_t i, std::size_t length,
                          ColourValue current, char*& out) {
@@ -162,35 +162,48 @@ void WritePlainLine(const FadedLine& line, Output& output) {
     output.Commit(out);
 }
 
-// Writes the escape of a group: kept whole when the line has them, else from its colour.
-char* PutGroupEscape(char* out, const TerminalEscape* escapes, std::size_t group, const EscapeStart& start,
-                     ColourValue code) {
-    if (escapes == nullptr) return PutColourEscape(out, start, code);
-    // The whole of it, as there is room for more; what follows the escape is written over.
-    std::memcpy(out, &escapes[group], sizeof(TerminalEscape));
-    return out + escapes[group].length;
+// Printable ASCII, nearly every character, without a call.
+char* PutVisibleInline(char* out, char32_t c) {
+    if (!IsPrintableAscii(c)) return PutVisible(out, c);
+    *out++ = static_cast<char>(c);
+    return out;
+}
+
+// A short flat line whose escapes are kept: an escape, empty where the colour stays, and a character,
+// for every group.
+char* PutKeptEscapesLine(char* out, TextView text, const TerminalEscape* escapes) {
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        // The whole of it, as there is room for more; what follows the escape is written over.
+        std::memcpy(out, &escapes[i], sizeof(TerminalEscape));
+        out += escapes[i].length;
+        out = PutVisibleInline(out, text[i]);
+    }
+    return out;
 }
 
 // A flat line of one code point per group, the usual case, in one tight pass.
-void WriteFlatLine(const FadedLine& line, const EscapeStart& escapeStart, Output& output) {
+void WriteFlatLine(const FadedLine& line, const TerminalColours& terminal, Output& output) {
     char* out = output.Reserve(line.text.size() * (kColourEscapeMaxLength + 16 + kCaretFormMaxLength) +
                                kReset.size() + 1);
     // Plain pointers: the writes through `out` could alias anything reached through `line`.
     const char32_t* const text = line.text.data();
     const ColourValue* const colours = line.colours.data();
-    const TerminalEscape* const escapes = line.escapes.empty() ? nullptr : line.escapes.data();
     const std::size_t length = line.text.size();
-    if (length > 0) {
+    if (!line.escapes.empty()) {
+        out = PutKeptEscapesLine(out, line.text, line.escapes.data());
+        if (length > 0) out = Put(out, kReset);
+    } else if (length > 0) {
+        const EscapeStart escapeStart(FormOf(line.style).sgr, terminal.depth);
         ColourValue current = colours[0];
-        out = PutGroupEscape(out, escapes, 0, escapeStart, current);
+        out = PutColourEscape(out, escapeStart, current);
         std::size_t i = 0;
         while (i < length) {
             const bool newColour = colours[i] != current;
             if (newColour) {
                 current = colours[i];
-                out = PutGroupEscape(out, escapes, i, escapeStart, current);
+                out = PutColourEscape(out, escapeStart, current);
             }
-            out = PutVisible(out, text[i]);
+            out = PutVisibleInline(out, text[i]);
             ++i;
             // A character that kept the colour hints at a long run; in a fast gradient it does not
             // pay to look.
@@ -214,9 +227,9 @@ TerminalEscape TerminalEscapeOf(TextStyle style, TerminalDepth depth, ColourValu
 }
 
 void WriteTerminalLine(const FadedLine& line, const TerminalColours& terminal, Output& output) {
-    const EscapeStart escapeStart(FormOf(line.style).sgr, terminal.depth);
     if (!line.wavy && !terminal.coloured) return WritePlainLine(line, output);
-    if (!line.wavy && line.GroupsAreCodePoints()) return WriteFlatLine(line, escapeStart, output);
+    if (!line.wavy && line.GroupsAreCodePoints()) return WriteFlatLine(line, terminal, output);
+    const EscapeStart escapeStart(FormOf(line.style).sgr, terminal.depth);
 
     // Underline and strike would also mark the blanks between the characters of a row.
     const bool styleMarksBlanks = line.style == TextStyle::Underline || line.style == TextStyle::Strike;
