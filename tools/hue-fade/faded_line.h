@@ -20,8 +20,9 @@ struct ColourRun {
     std::size_t end;          // the group after its last
 };
 
-// A colour escape of the terminal's form, whole, so it is copied in two stores.
-struct TerminalEscape {
+// The markup a format writes before a group that changes the colour, whole, so it is copied in two
+// stores.
+struct GroupOpening {
     char text[28];
     std::uint32_t length;
 };
@@ -39,10 +40,10 @@ struct FadedLine {
     std::span<const std::uint64_t> hexDigits;
     // Its runs of one colour, for the formats that write runs in hex.
     std::span<const ColourRun> runs;
-    // For the terminal's form, the escape before every group of a flat line, empty where the group
-    // keeps the colour of the one before; may be empty, and then the escapes are written from the
-    // colours.
-    std::span<const TerminalEscape> escapes;
+    // For the terminal's form, MiniMessage and legacy codes, the markup before every group of a line
+    // of one code point per group, empty where the group keeps the colour of the one before; may be
+    // empty, and then it is written from the colours.
+    std::span<const GroupOpening> openings;
     bool wavy = false;
     TextStyle style = TextStyle::None;
 
@@ -72,6 +73,9 @@ void WriteTerminalLine(const FadedLine& line, const TerminalColours& terminal, O
 
 // The escape the terminal's form writes for a group of the colour, or at a palette depth the code, in
 // the style.
-TerminalEscape TerminalEscapeOf(TextStyle style, TerminalDepth depth, ColourValue code);
+GroupOpening TerminalEscapeOf(TextStyle style, TerminalDepth depth, ColourValue code);
+
+// What MiniMessage or the legacy codes write before a run of the colour in the style.
+GroupOpening MinecraftOpeningOf(OutputFormat format, TextStyle style, ColourValue colour);
 
 }  // namespace hue

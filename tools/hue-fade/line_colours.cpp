@@ -12,8 +12,10 @@ LineColours::LineColours(const FadeCommand& command, const TerminalColours& term
                terminal.depth != TerminalDepth::TrueColour),
       // The chat's markup is written by the engine's own tag writer.
       toHex_(command.format != OutputFormat::Chat && command.format != OutputFormat::Ansi),
-      // A short line in the terminal changes colour at almost every character.
-      toEscapes_(command.format == OutputFormat::Ansi && terminal.coloured),
+      // A short line changes colour at almost every character.
+      toOpenings_((command.format == OutputFormat::Ansi && terminal.coloured) ||
+                  command.format == OutputFormat::MiniMessage || command.format == OutputFormat::Legacy),
+      format_(command.format),
       style_(command.style),
       depth_(terminal.depth),
       gradient_(command.colours, command.space),
@@ -22,7 +24,7 @@ LineColours::LineColours(const FadeCommand& command, const TerminalColours& term
 LineColours::OfLine LineColours::For(std::size_t length) {
     Kept& kept = length <= kKeptLengths ? short_[length] : long_;
     if (!kept.made || kept.values.size() != length) Make(length, kept);
-    return {kept.values, kept.hexDigits, kept.runs, kept.escapes};
+    return {kept.values, kept.hexDigits, kept.runs, kept.openings};
 }
 
 void LineColours::Make(std::size_t length, Kept& kept) {
@@ -38,11 +40,14 @@ void LineColours::Make(std::size_t length, Kept& kept) {
         kept.hexDigits.resize(length);
         for (std::size_t i = 0; i < length; ++i) kept.hexDigits[i] = HexDigits(colours[i]);
     }
-    if (toEscapes_ && length <= kKeptLengths) {
-        kept.escapes.resize(length);
+    if (toOpenings_ && length <= kKeptLengths) {
+        kept.openings.resize(length);
         for (std::size_t i = 0; i < length; ++i) {
             const bool keeps = i > 0 && colours[i] == colours[i - 1];
-            kept.escapes[i] = keeps ? TerminalEscape{} : TerminalEscapeOf(style_, depth_, colours[i]);
+            kept.openings[i] = keeps ? GroupOpening{}
+                               : format_ == OutputFormat::Ansi
+                                   ? TerminalEscapeOf(style_, depth_, colours[i])
+                                   : MinecraftOpeningOf(format_, style_, colours[i]);
         }
     }
     kept.runs.clear();

@@ -28,9 +28,9 @@ class LineColours {
         std::span<const ColourValue> colours;
         std::span<const std::uint64_t> hexDigits;
         std::span<const ColourRun> runs;
-        // For the terminal's form in colour, the escape before every group (FadedLine::escapes), up
-        // to kKeptLengths groups.
-        std::span<const TerminalEscape> escapes;
+        // For the terminal's form in colour, MiniMessage and legacy codes, the markup before every
+        // group (FadedLine::openings), up to kKeptLengths groups.
+        std::span<const GroupOpening> openings;
     };
     OfLine For(std::size_t length);
 
@@ -42,7 +42,7 @@ class LineColours {
         std::vector<ColourValue> values;
         std::vector<std::uint64_t> hexDigits;
         std::vector<ColourRun> runs;
-        std::vector<TerminalEscape> escapes;
+        std::vector<GroupOpening> openings;
     };
 
     void Make(std::size_t length, Kept& kept);
@@ -50,7 +50,8 @@ class LineColours {
     bool announce_;
     bool toCodes_;
     bool toHex_;
-    bool toEscapes_;
+    bool toOpenings_;
+    OutputFormat format_;
     TextStyle style_;
     TerminalDepth depth_;
     Gradient gradient_;

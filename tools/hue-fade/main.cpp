@@ -52,7 +52,7 @@ class LineFader {
         line.colours = colours.colours;
         line.hexDigits = colours.hexDigits;
         line.runs = colours.runs;
-        line.escapes = colours.escapes;
+        line.openings = colours.openings;
         hue::WriteFadedLine(command_.format, terminal_, line, output_);
         // A terminal shows every line as soon as it is faded.
         if (output_.IsTerminal() || output_.Pending() >= kOutputBatch) output_.Flush();

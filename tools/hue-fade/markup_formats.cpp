@@ -266,11 +266,32 @@ void WriteJsonLine(const FadedLine& line, Output& output) {
     output.Commit(out);
 }
 
+// A short line of one code point per group, its openings kept: an opening, empty where the colour
+// stays, and a character, for every group. Needs room for a whole GroupOpening beyond what it writes.
+template <class PutCharacterFn>
+char* PutKeptOpeningsLine(char* out, TextView text, const GroupOpening* openings,
+                          PutCharacterFn putCharacter) {
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        std::memcpy(out, &openings[i], sizeof(GroupOpening));
+        out += openings[i].length;
+        out = putCharacter(out, text[i]);
+    }
+    return out;
+}
+
+bool HasKeptOpenings(const FadedLine& line) { return !line.openings.empty() && line.GroupsAreCodePoints(); }
+
 // MiniMessage: the style's tag at the start, <#RRGGBB> before every run; '<' and '\' escaped.
 void WriteMiniMessageLine(const FadedLine& line, Output& output) {
     const std::string_view style = MinecraftFormOf(line.style).miniMessage;
-    char* out = output.Reserve(style.size() + line.GroupCount() * 9 + line.text.size() * 5 + 1 + kScratch);
+    char* out = output.Reserve(style.size() + line.GroupCount() * 9 + line.text.size() * 5 + 1 +
+                               sizeof(GroupOpening));
     out = Put(out, style);
+    if (HasKeptOpenings(line)) {
+        out = PutKeptOpeningsLine(out, line.text, line.openings.data(), PutMiniMessageCharacter);
+        *out++ = '\n';
+        return output.Commit(out);
+    }
     ForEachRun(line, [&](std::uint64_t hex, TextView text) {
         out = PutWord(out, Prefix('<', '#') | (hex << 16), 8);
         *out++ = '>';
@@ -283,9 +304,14 @@ void WriteMiniMessageLine(const FadedLine& line, Output& output) {
 // &#RRGGBB before every run and the style's code after it, since a colour code ends the style. The
 // scheme has no escapes: the text passes as it is.
 void WriteLegacyLine(const FadedLine& line, Output& output) {
+    char* out = output.Reserve(line.GroupCount() * 10 + line.text.size() * 4 + 1 + sizeof(GroupOpening));
+    if (HasKeptOpenings(line)) {
+        out = PutKeptOpeningsLine(out, line.text, line.openings.data(), PutCharacter);
+        *out++ = '\n';
+        return output.Commit(out);
+    }
     const char* const style = MinecraftFormOf(line.style).legacy;
     const std::size_t styleLength = std::strlen(style);
-    char* out = output.Reserve(line.GroupCount() * 10 + line.text.size() * 4 + 1 + kScratch);
     ForEachRun(line, [&](std::uint64_t hex, TextView text) {
         out = PutWord(out, Prefix('&', '#') | (hex << 16), 8);
         // Both bytes, then on by the style's length: the next write covers what is not the style's.
@@ -298,6 +324,20 @@ void WriteLegacyLine(const FadedLine& line, Output& output) {
 }
 
 }  // namespace
+
+GroupOpening MinecraftOpeningOf(OutputFormat format, TextStyle style, ColourValue colour) {
+    GroupOpening opening{};
+    char* out = opening.text;
+    if (format == OutputFormat::MiniMessage) {
+        out = PutWord(out, Prefix('<', '#') | (HexDigits(colour) << 16), 8);
+        *out++ = '>';
+    } else {
+        out = PutWord(out, Prefix('&', '#') | (HexDigits(colour) << 16), 8);
+        out = Put(out, MinecraftFormOf(style).legacy);
+    }
+    opening.length = static_cast<std::uint32_t>(out - opening.text);
+    return opening;
+}
 
 void WriteFadedLine(OutputFormat format, const TerminalColours& terminal, const FadedLine& line,
                     Output& output) {

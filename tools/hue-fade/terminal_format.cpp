@@ -171,10 +171,10 @@ char* PutVisibleInline(char* out, char32_t c) {
 
 // A short flat line whose escapes are kept: an escape, empty where the colour stays, and a character,
 // for every group.
-char* PutKeptEscapesLine(char* out, TextView text, const TerminalEscape* escapes) {
+char* PutKeptEscapesLine(char* out, TextView text, const GroupOpening* escapes) {
     for (std::size_t i = 0; i < text.size(); ++i) {
         // The whole of it, as there is room for more; what follows the escape is written over.
-        std::memcpy(out, &escapes[i], sizeof(TerminalEscape));
+        std::memcpy(out, &escapes[i], sizeof(GroupOpening));
         out += escapes[i].length;
         out = PutVisibleInline(out, text[i]);
     }
@@ -189,8 +189,8 @@ void WriteFlatLine(const FadedLine& line, const TerminalColours& terminal, Outpu
     const char32_t* const text = line.text.data();
     const ColourValue* const colours = line.colours.data();
     const std::size_t length = line.text.size();
-    if (!line.escapes.empty()) {
-        out = PutKeptEscapesLine(out, line.text, line.escapes.data());
+    if (!line.openings.empty()) {
+        out = PutKeptEscapesLine(out, line.text, line.openings.data());
         if (length > 0) out = Put(out, kReset);
     } else if (length > 0) {
         const EscapeStart escapeStart(FormOf(line.style).sgr, terminal.depth);
@@ -217,10 +217,10 @@ void WriteFlatLine(const FadedLine& line, const TerminalColours& terminal, Outpu
 
 }  // namespace
 
-TerminalEscape TerminalEscapeOf(TextStyle style, TerminalDepth depth, ColourValue code) {
+GroupOpening TerminalEscapeOf(TextStyle style, TerminalDepth depth, ColourValue code) {
     char text[kColourEscapeMaxLength + 16];
     const char* const end = PutColourEscape(text, EscapeStart(FormOf(style).sgr, depth), code);
-    TerminalEscape escape{};
+    GroupOpening escape{};
     escape.length = static_cast<std::uint32_t>(end - text);
     std::memcpy(escape.text, text, escape.length);
     return escape;
