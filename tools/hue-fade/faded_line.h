@@ -40,9 +40,9 @@ struct FadedLine {
     std::span<const std::uint64_t> hexDigits;
     // Its runs of one colour, for the formats that write runs in hex.
     std::span<const ColourRun> runs;
-    // For the terminal's form, MiniMessage and legacy codes, the markup before every group of a line
-    // of one code point per group, empty where the group keeps the colour of the one before; may be
-    // empty, and then it is written from the colours.
+    // For the chat, the terminal's form, MiniMessage and legacy codes, the markup before every group
+    // of a line of one code point per group: the chat's tags, or the others' opening, empty where the
+    // group keeps the colour of the one before. May be empty, and then it is written from the colours.
     std::span<const GroupOpening> openings;
     bool wavy = false;
     TextStyle style = TextStyle::None;
@@ -74,6 +74,9 @@ void WriteTerminalLine(const FadedLine& line, const TerminalColours& terminal, O
 // The escape the terminal's form writes for a group of the colour, or at a palette depth the code, in
 // the style.
 GroupOpening TerminalEscapeOf(TextStyle style, TerminalDepth depth, ColourValue code);
+
+// The chat's tags in front of a group of the colour with the wave's counter.
+GroupOpening ChatOpeningOf(ColourValue colour, WaveCounter wave);
 
 // What MiniMessage or the legacy codes write before a run of the colour in the style.
 GroupOpening MinecraftOpeningOf(OutputFormat format, TextStyle style, ColourValue colour);

@@ -12,9 +12,11 @@ LineColours::LineColours(const FadeCommand& command, const TerminalColours& term
                terminal.depth != TerminalDepth::TrueColour),
       // The chat's markup is written by the engine's own tag writer.
       toHex_(command.format != OutputFormat::Chat && command.format != OutputFormat::Ansi),
-      // A short line changes colour at almost every character.
+      // A short line changes colour at almost every character; the chat tags every character.
       toOpenings_((command.format == OutputFormat::Ansi && terminal.coloured) ||
-                  command.format == OutputFormat::MiniMessage || command.format == OutputFormat::Legacy),
+                  command.format == OutputFormat::Chat || command.format == OutputFormat::MiniMessage ||
+                  command.format == OutputFormat::Legacy),
+      wavy_(command.wavy),
       format_(command.format),
       style_(command.style),
       depth_(terminal.depth),
@@ -42,13 +44,7 @@ void LineColours::Make(std::size_t length, Kept& kept) {
     }
     if (toOpenings_ && length <= kKeptLengths) {
         kept.openings.resize(length);
-        for (std::size_t i = 0; i < length; ++i) {
-            const bool keeps = i > 0 && colours[i] == colours[i - 1];
-            kept.openings[i] = keeps ? GroupOpening{}
-                               : format_ == OutputFormat::Ansi
-                                   ? TerminalEscapeOf(style_, depth_, colours[i])
-                                   : MinecraftOpeningOf(format_, style_, colours[i]);
-        }
+        for (std::size_t i = 0; i < length; ++i) kept.openings[i] = OpeningAt(colours, i);
     }
     kept.runs.clear();
     if (toHex_) {
@@ -60,6 +56,13 @@ void LineColours::Make(std::size_t length, Kept& kept) {
         }
     }
     kept.made = true;
+}
+
+GroupOpening LineColours::OpeningAt(std::span<const ColourValue> colours, std::size_t i) const {
+    if (format_ == OutputFormat::Chat) return ChatOpeningOf(colours[i], wavy_ ? WaveCounterAt(i + 1) : 0);
+    if (i > 0 && colours[i] == colours[i - 1]) return {};
+    if (format_ == OutputFormat::Ansi) return TerminalEscapeOf(style_, depth_, colours[i]);
+    return MinecraftOpeningOf(format_, style_, colours[i]);
 }
 
 }  // namespace hue

@@ -28,8 +28,8 @@ class LineColours {
         std::span<const ColourValue> colours;
         std::span<const std::uint64_t> hexDigits;
         std::span<const ColourRun> runs;
-        // For the terminal's form in colour, MiniMessage and legacy codes, the markup before every
-        // group (FadedLine::openings), up to kKeptLengths groups.
+        // For the chat, the terminal's form in colour, MiniMessage and legacy codes, the markup before
+        // every group (FadedLine::openings), up to kKeptLengths groups.
         std::span<const GroupOpening> openings;
     };
     OfLine For(std::size_t length);
@@ -46,11 +46,15 @@ class LineColours {
     };
 
     void Make(std::size_t length, Kept& kept);
+    // The markup before group `i` of a line of `colours`: the chat's tags for every group, the other
+    // formats' opening where the colour changes.
+    GroupOpening OpeningAt(std::span<const ColourValue> colours, std::size_t i) const;
 
     bool announce_;
     bool toCodes_;
     bool toHex_;
     bool toOpenings_;
+    bool wavy_;
     OutputFormat format_;
     TextStyle style_;
     TerminalDepth depth_;

@@ -38,13 +38,28 @@ char* PutCharacter(char* out, char32_t c) {
     return WriteUtf8(out, c);
 }
 
+// A short line of one code point per group, its openings kept: an opening, empty where the colour
+// stays, and a character, for every group. Needs room for a whole GroupOpening beyond what it writes.
+template <class PutCharacterFn>
+char* PutKeptOpeningsLine(char* out, TextView text, const GroupOpening* openings,
+                          PutCharacterFn putCharacter) {
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        std::memcpy(out, &openings[i], sizeof(GroupOpening));
+        out += openings[i].length;
+        out = putCharacter(out, text[i]);
+    }
+    return out;
+}
+
 // Every group gets its tags, then its code points unchanged: the chat shows them as they are.
 void WriteChatLine(const FadedLine& line, Output& output) {
     const std::string_view styleTag = ChatStyleTag(line.style);
-    char* out =
-        output.Reserve(styleTag.size() + line.GroupCount() * kGroupTagsMaxLength + line.text.size() * 4 + 1);
+    char* out = output.Reserve(styleTag.size() + line.GroupCount() * kGroupTagsMaxLength +
+                               line.text.size() * 4 + 1 + sizeof(GroupOpening));
     out = Put(out, styleTag);
-    if (line.GroupsAreCodePoints()) {
+    if (line.GroupsAreCodePoints() && !line.openings.empty()) {
+        out = PutKeptOpeningsLine(out, line.text, line.openings.data(), PutCharacter);
+    } else if (line.GroupsAreCodePoints()) {
         for (std::size_t group = 0; group < line.text.size(); ++group) {
             out = WriteGroupTags(out, line.colours[group], line.Wave(group));
             out = PutCharacter(out, line.text[group]);
@@ -266,19 +281,6 @@ void WriteJsonLine(const FadedLine& line, Output& output) {
     output.Commit(out);
 }
 
-// A short line of one code point per group, its openings kept: an opening, empty where the colour
-// stays, and a character, for every group. Needs room for a whole GroupOpening beyond what it writes.
-template <class PutCharacterFn>
-char* PutKeptOpeningsLine(char* out, TextView text, const GroupOpening* openings,
-                          PutCharacterFn putCharacter) {
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        std::memcpy(out, &openings[i], sizeof(GroupOpening));
-        out += openings[i].length;
-        out = putCharacter(out, text[i]);
-    }
-    return out;
-}
-
 bool HasKeptOpenings(const FadedLine& line) { return !line.openings.empty() && line.GroupsAreCodePoints(); }
 
 // MiniMessage: the style's tag at the start, <#RRGGBB> before every run; '<' and '\' escaped.
@@ -324,6 +326,12 @@ void WriteLegacyLine(const FadedLine& line, Output& output) {
 }
 
 }  // namespace
+
+GroupOpening ChatOpeningOf(ColourValue colour, WaveCounter wave) {
+    GroupOpening opening{};
+    opening.length = static_cast<std::uint32_t>(WriteGroupTags(opening.text, colour, wave) - opening.text);
+    return opening;
+}
 
 GroupOpening MinecraftOpeningOf(OutputFormat format, TextStyle style, ColourValue colour) {
     GroupOpening opening{};
