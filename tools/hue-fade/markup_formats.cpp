@@ -59,6 +59,18 @@ void WriteChatLine(const FadedLine& line, Output& output) {
     out = Put(out, styleTag);
     if (line.GroupsAreCodePoints() && !line.openings.empty()) {
         out = PutKeptOpeningsLine(out, line.text, line.openings.data(), PutCharacter);
+    } else if (line.GroupsAreCodePoints() && !line.wavy) {
+        // A long line keeps a colour for dozens of characters: the tags are made once per colour and
+        // copied whole before each of them.
+        const char32_t* const text = line.text.data();
+        const ColourValue* const colours = line.colours.data();
+        GroupOpening tags{};
+        for (std::size_t group = 0; group < line.text.size(); ++group) {
+            if (group == 0 || colours[group] != colours[group - 1]) tags = ChatOpeningOf(colours[group], 0);
+            std::memcpy(out, &tags, sizeof tags);
+            out += tags.length;
+            out = PutCharacter(out, text[group]);
+        }
     } else if (line.GroupsAreCodePoints()) {
         for (std::size_t group = 0; group < line.text.size(); ++group) {
             out = WriteGroupTags(out, line.colours[group], line.Wave(group));
