@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <span>
 
 #include "fade/colour.h"
@@ -26,6 +27,20 @@ struct GroupOpening {
     char text[28];
     std::uint32_t length;
 };
+
+// The text of a line of one code point per group with its kept openings: the opening, then the
+// character through `putCharacter`, for every group. Each opening is copied whole, so there must be
+// room for a whole GroupOpening beyond what is written; what follows an opening is written over.
+template <class PutCharacterFn>
+char* PutKeptOpeningsLine(char* out, TextView text, const GroupOpening* openings,
+                          PutCharacterFn putCharacter) {
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        std::memcpy(out, &openings[i], sizeof(GroupOpening));
+        out += openings[i].length;
+        out = putCharacter(out, text[i]);
+    }
+    return out;
+}
 
 // One line cut into its colour groups, with the colour the fade engine gave each group.
 struct FadedLine {

@@ -38,19 +38,6 @@ char* PutCharacter(char* out, char32_t c) {
     return WriteUtf8(out, c);
 }
 
-// A short line of one code point per group, its openings kept: an opening, empty where the colour
-// stays, and a character, for every group. Needs room for a whole GroupOpening beyond what it writes.
-template <class PutCharacterFn>
-char* PutKeptOpeningsLine(char* out, TextView text, const GroupOpening* openings,
-                          PutCharacterFn putCharacter) {
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        std::memcpy(out, &openings[i], sizeof(GroupOpening));
-        out += openings[i].length;
-        out = putCharacter(out, text[i]);
-    }
-    return out;
-}
-
 // Every group gets its tags, then its code points unchanged: the chat shows them as they are.
 void WriteChatLine(const FadedLine& line, Output& output) {
     const std::string_view styleTag = ChatStyleTag(line.style);

@@ -169,18 +169,6 @@ char* PutVisibleInline(char* out, char32_t c) {
     return out;
 }
 
-// A short flat line whose escapes are kept: an escape, empty where the colour stays, and a character,
-// for every group.
-char* PutKeptEscapesLine(char* out, TextView text, const GroupOpening* escapes) {
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        // The whole of it, as there is room for more; what follows the escape is written over.
-        std::memcpy(out, &escapes[i], sizeof(GroupOpening));
-        out += escapes[i].length;
-        out = PutVisibleInline(out, text[i]);
-    }
-    return out;
-}
-
 // A flat line of one code point per group, the usual case, in one tight pass.
 void WriteFlatLine(const FadedLine& line, const TerminalColours& terminal, Output& output) {
     char* out = output.Reserve(line.text.size() * (kColourEscapeMaxLength + 16 + kCaretFormMaxLength) +
@@ -190,7 +178,7 @@ void WriteFlatLine(const FadedLine& line, const TerminalColours& terminal, Outpu
     const ColourValue* const colours = line.colours.data();
     const std::size_t length = line.text.size();
     if (!line.openings.empty()) {
-        out = PutKeptEscapesLine(out, line.text, line.openings.data());
+        out = PutKeptOpeningsLine(out, line.text, line.openings.data(), PutVisibleInline);
         if (length > 0) out = Put(out, kReset);
     } else if (length > 0) {
         const EscapeStart escapeStart(FormOf(line.style).sgr, terminal.depth);
