@@ -47,15 +47,22 @@ void WriteChatLine(const FadedLine& line, Output& output) {
     if (line.GroupsAreCodePoints() && !line.openings.empty()) {
         out = PutKeptOpeningsLine(out, line.text, line.openings.data(), PutCharacter);
     } else if (line.GroupsAreCodePoints() && !line.wavy) {
-        // A long line keeps a colour for dozens of characters: the tags are made once per colour and
-        // copied whole before each of them.
+        // A long line keeps a colour for dozens of characters: its tags are made once per colour and
+        // copied from there. Copied from the output rather than kept aside: tags written to a side
+        // buffer and read back at once wait for the stores, which costs more than writing them.
         const char32_t* const text = line.text.data();
         const ColourValue* const colours = line.colours.data();
-        GroupOpening tags{};
+        const char* tags = out;
+        std::size_t tagsLength = 0;
         for (std::size_t group = 0; group < line.text.size(); ++group) {
-            if (group == 0 || colours[group] != colours[group - 1]) tags = ChatOpeningOf(colours[group], 0);
-            std::memcpy(out, &tags, sizeof tags);
-            out += tags.length;
+            if (group == 0 || colours[group] != colours[group - 1]) {
+                tags = out;
+                out = WriteGroupTags(out, colours[group], 0);
+                tagsLength = static_cast<std::size_t>(out - tags);
+            } else {
+                std::memcpy(out, tags, tagsLength);
+                out += tagsLength;
+            }
             out = PutCharacter(out, text[group]);
         }
     } else if (line.GroupsAreCodePoints()) {
