@@ -14,12 +14,28 @@ from pathlib import Path
 
 HUE_FADE = Path(sys.argv[1] if len(sys.argv) > 1 else 'build/native/bin/hue-fade').resolve()
 RUNS = 15
-SHAPES = [(1000, 1000), (100000, 20), (10, 100000)]  # lines x characters
-MODES = {'plain': [], '--preview': ['--preview']}
+# Lines x characters; 0 characters: lines of 1 to 40 characters in turn, every line a new length
+# after the one before, as in a chat log (hue-fade reuses the colours of a line as long as the last).
+SHAPES = [(1000, 1000), (100000, 20), (10, 100000), (100000, 0)]
+# The preview into a pipe is coloured on purpose (--color=always), as a terminal would get it.
+MODES = {
+    'plain': [],
+    '--preview': ['--preview', '--color=always', '--depth=24'],
+    '--preview --depth 256': ['--preview', '--color=always', '--depth=256'],
+    '--format json': ['--format', 'json'],
+    '--format minimessage': ['--format', 'minimessage'],
+    '--format legacy': ['--format', 'legacy'],
+    '--space oklab': ['--space', 'oklab'],
+    '--space oklab --colours (16)': ['--space', 'oklab', '--colours', ','.join(
+        '%02X%02X%02X' % (17 * i, 255 - 17 * i, (97 * i) % 256) for i in range(16))],
+}
 WORDS = 'The quick brown fox jumps over the lazy dog, \u00e9t\u00e9! '
 
 
 def sample(lines, characters):
+    if characters == 0:
+        long_text = WORDS * 2
+        return ''.join(long_text[:1 + (7 * i) % 40] + '\n' for i in range(lines)).encode()
     text = (WORDS * (characters // len(WORDS) + 1))[:characters]
     return ('\n'.join([text] * lines) + '\n').encode()
 
@@ -71,7 +87,7 @@ def main():
                 (fade_wall, fade_cpu), (cat_wall, cat_cpu) = best(fade, source, 'pipe', cat, os.devnull)
                 (_, fade_null), (_, cat_null) = best(fade, source, 'null', cat, os.devnull)
                 print('| %s x %s | %s | %.1f MB | %.1f | %.1f | %.2fx | %.2fx | %.2fx |' % (
-                    format(lines, ','), format(characters, ','), mode, own_output.stat().st_size / 1e6,
+                    format(lines, ','), format(characters, ',') if characters else '1-40', mode, own_output.stat().st_size / 1e6,
                     cat_cpu * 1e3, fade_cpu * 1e3, fade_cpu / cat_cpu, fade_wall / cat_wall,
                     fade_null / cat_null), flush=True)
 

@@ -8,4 +8,7 @@ file(STRINGS ${PROJECT_SOURCE_DIR}/LICENSE HUE_COPYRIGHT REGEX "^Copyright " LIM
 # Windows version resources take four numbers.
 set(HUE_VERSION_NUMBERS "${PROJECT_VERSION_MAJOR},${PROJECT_VERSION_MINOR},${PROJECT_VERSION_PATCH},0")
 
+# The Debian package's maintainer: a name and an address, as Debian's control files want them.
+set(HUE_DEB_MAINTAINER "The Hue-Weaver developers <hue-weaver@users.noreply.invalid>")
+
 configure_file(${CMAKE_CURRENT_LIST_DIR}/product.env.in ${PROJECT_BINARY_DIR}/product.env @ONLY)

@@ -39,22 +39,22 @@ char32_t* DecodeUtf8Replacing(std::string_view bytes, char32_t* out, std::size_t
             std::uint64_t words[2];
             std::memcpy(words, bytes.data() + at, 16);
             const std::uint64_t high[2] = {words[0] & 0x8080808080808080u, words[1] & 0x8080808080808080u};
+            // All sixteen are widened even when some are not ASCII: `out` is never further on than
+            // `at`, so there is room, and what follows the ASCII is written over.
+            unsigned char ascii[16];
+            std::memcpy(ascii, words, 16);
+            for (std::size_t k = 0; k < 16; ++k) out[k] = ascii[k];
             if ((high[0] | high[1]) != 0) {
                 // The ASCII before the first byte that is not, so a letter with an accent now and
                 // then does not send the whole stretch down the slow road.
                 if constexpr (std::endian::native == std::endian::little) {
-                    const std::size_t ascii =
+                    const std::size_t taken =
                         high[0] != 0 ? std::countr_zero(high[0]) / 8 : 8 + std::countr_zero(high[1]) / 8;
-                    for (std::size_t k = 0; k < ascii; ++k)
-                        out[k] = static_cast<unsigned char>(bytes[at + k]);
-                    out += ascii;
-                    at += ascii;
+                    out += taken;
+                    at += taken;
                 }
                 break;
             }
-            unsigned char ascii[16];
-            std::memcpy(ascii, words, 16);
-            for (std::size_t k = 0; k < 16; ++k) out[k] = ascii[k];
             out += 16;
             at += 16;
         }

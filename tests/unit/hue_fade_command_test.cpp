@@ -72,6 +72,10 @@ std::vector<std::string> Lines(const std::string& text) {
 const std::string kHelloDefault(hue::test::kHelloWorldFaded);
 
 const std::string kRgbwk = "FF0000,00FF00,0000FF,FFFFFF,000000";
+const std::string kSixteen =
+    "000000,111111,222222,333333,444444,555555,666666,777777,888888,999999,AAAAAA,BBBBBB,CCCCCC,DDDDDD,"
+    "EEEEEE,FFFFFF";
+const std::string kSeventeen = kSixteen + ",FFFFFF";
 const hue::Palette kRgbwkPalette = {0x0000FF, 0x00FF00, 0xFF0000, 0xFFFFFF, 0x000000};
 
 TEST(HueFadeCommand, WorkedExamplesComeOutToTheCharacter) {
@@ -112,6 +116,29 @@ TEST(HueFadeCommand, WorkedExamplesComeOutToTheCharacter) {
          "[color=#0A141E][b][/color]\n"},
         {{"--format", "ansi", "--style", "strike", "--colours", kRgbwk, "Hi"},
          "\x1b[0;9;38;2;0;255;0mH\x1b[0;9;38;2;0;0;255mi\x1b[0m\n"},
+        // Two colours: one slice from the first to the second.
+        {{"--colours", "FF0000,0000FF", "Hello"},
+         "<Font Color=#CC0033>H<Font Color=#990066>e<Font Color=#660099>l<Font Color=#3300CC>l"
+         "<Font Color=#0000FF>o\n"},
+        {{"--colours", "FF0000,0000FF", "--space", "oklab", "Hello"},
+         "<Font Color=#D14460>H<Font Color=#A3528E>e<Font Color=#7551B6>l<Font Color=#4441DB>l"
+         "<Font Color=#0000FF>o\n"},
+        {{"--colours", "FF0000,00FF00,0000FF", "--wavy", "abc"},
+         "<Font Color=#808000><sup>a<Font Color=#00FF00></sup>b<Font Color=#0000FF><sub>c\n"},
+        {{"--format", "json", "--style", "bold", "--colours", "FF0000,0000FF", "ab\"\\"},
+         "[{\"text\":\"a\",\"color\":\"#BF0040\",\"bold\":true},"
+         "{\"text\":\"b\",\"color\":\"#800080\",\"bold\":true},"
+         "{\"text\":\"\\\"\",\"color\":\"#4000BF\",\"bold\":true},"
+         "{\"text\":\"\\\\\",\"color\":\"#0000FF\",\"bold\":true}]\n"},
+        {{"--format", "json", "--colours", "0A141E,0A141E", "a\tb"},
+         "[{\"text\":\"a\\u0009b\",\"color\":\"#0A141E\"}]\n"},
+        {{"--format", "json", "--style", "underline", ""}, "[\"\"]\n"},
+        {{"--format", "minimessage", "--style", "strike", "--colours", "FF0000,0000FF", "<\\x"},
+         "<st><#AA0055>\\<<#5500AA>\\\\<#0000FF>x\n"},
+        {{"--format", "minimessage", "--colours", "0A141E,0A141E", "</b>"}, "<#0A141E>\\</b>\n"},
+        {{"--format", "legacy", "--style", "italic", "--colours", "FF0000,0000FF", "a&b"},
+         "&#AA0055&oa&#5500AA&o&&#0000FF&ob\n"},
+        {{"--format", "legacy", "--colours", "0A141E,0A141E", "ab"}, "&#0A141Eab\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::PrintToString(c.arguments));
@@ -135,13 +162,12 @@ TEST(HueFadeCommand, CountsCodePoints) {
 
 // The chat markup is the engine's own, byte for byte, however long the line and whatever it holds.
 TEST(HueFadeCommand, ChatMarkupIsTheEnginesFade) {
-    std::vector<std::string> texts = {"a",
-                                      "ab",
-                                      "abc",
-                                      "Hello world",
-                                      "\xF0\x9F\x98\x80 \xC3\xA9t\xC3\xA9 <&>",
-                                      std::string(56, 'x'),
-                                      std::string(40000, 'y')};
+    std::vector<std::string> texts = {
+        "a", "ab", "abc", "Hello world", "\xF0\x9F\x98\x80 \xC3\xA9t\xC3\xA9 <&>", std::string(56, 'x'),
+        std::string(40000, 'y'),
+        // Lengths again, around the longest whose colours are kept.
+        "cd", std::string(56, 'z'), std::string(256, 'p'), std::string(257, 'q'), std::string(258, 'r'),
+        std::string(257, 's'), "ef"};
     std::string input;
     for (const auto& text : texts) input += text + "\n";
     for (const bool wavy : {false, true}) {
@@ -166,8 +192,18 @@ TEST(HueFadeCommand, BadCommandLinesAreRefusedWithOneLineAndStatusTwo) {
     };
     const Case cases[] = {
         {{"--shout", "x"}, "unknown option '--shout'"},
-        {{"--colours", "FF0000,00FF00,0000FF,FFFFFF", "x"}, "exactly five colours, got 4"},
-        {{"--colours", "FF0000,00FF00,0000FF,FFFFFF,000000,000000", "x"}, "exactly five colours, got 6"},
+        {{"--colours", "FF0000", "x"}, "2 to 16 colours, got 1"},
+        {{"--colours", "0,1,2,3,4,5,6,7,8,9,A,B,C,D,E,F,0", "x"}, "'0' is not six hex digits"},
+        {{"--colours", std::string("000000") + std::string(16, 'x'), "x"}, "is not six hex digits"},
+        {{"--colours", kSeventeen, "x"}, "2 to 16 colours, got 17"},
+        {{"--colours", "", "x"}, "colour '' is not six hex digits"},
+        {{"--space", "hsv", "x"}, "unknown space 'hsv'"},
+        {{"--announce", "--space", "oklab", "x"}, "--announce takes no"},
+        {{"--format", "json", "--wavy", "x"}, "json format cannot raise letters"},
+        {{"--format", "minimessage", "--wavy", "x"}, "minimessage format cannot raise letters"},
+        {{"--wavy", "--format=legacy", "x"}, "legacy format cannot raise letters"},
+        {{"--preview", "--color=sometimes", "x"}, "unknown --color 'sometimes'"},
+        {{"--preview", "--depth", "8", "x"}, "unknown --depth '8'"},
         {{"--colours", "FF0000,00FF0,0000FF,FFFFFF,000000", "x"}, "'00FF0' is not six hex digits"},
         {{"--colours", "FF0000,00FG00,0000FF,FFFFFF,000000", "x"}, "'00FG00' is not six hex digits"},
         {{"--colours"}, "--colours needs a value"},
@@ -358,8 +394,15 @@ ColouredCharacters ReadColours(const std::string& format, const std::string& lin
     if (format == "html") run = std::regex("<span style=\"color:#([0-9A-F]{6})\">(?:<su[pb]>)?([^<]*)");
     if (format == "bbcode") run = std::regex("\\[color=#([0-9A-F]{6})\\](?:\\[su[pb]\\])?([^\\[]*)");
     if (format == "ansi") run = std::regex("\x1b\\[0(?:;[0-9])?;38;2;([0-9]+);([0-9]+);([0-9]+)m([^\x1b]*)");
+    if (format == "json") run = std::regex("\\{\"text\":\"([^\"]*)\",\"color\":\"#([0-9A-F]{6})\"[^}]*\\}");
+    if (format == "minimessage") run = std::regex("<#([0-9A-F]{6})>([^<]*)");
+    if (format == "legacy") run = std::regex("&#([0-9A-F]{6})(?:&[lonm])?([^&]*)");
     for (std::sregex_iterator it(line.begin(), line.end(), run), end; it != end; ++it) {
         const std::smatch& m = *it;
+        if (format == "json") {
+            AddCharacters(characters, m[2], m[1]);
+            continue;
+        }
         if (format != "ansi") {
             AddCharacters(characters, m[1], m[2]);
             continue;
@@ -399,6 +442,8 @@ TEST(HueFadeCommand, EveryFormatCarriesTheSameColours) {
         std::string(56, 'x'),
         "abcdefghijklmnopqrstuvwxyz0123456789",
         "e\xCC\x81\xF0\x9F\x91\x8D\xF0\x9F\x8F\xBD\xF0\x9F\x87\xAB\xF0\x9F\x87\xB7zz",
+        // Longer than the lines whose colours hue-fade keeps by their length.
+        std::string(300, 'w'),
     };
     std::string input;
     for (const auto& text : texts) input += text + "\n";
@@ -409,12 +454,18 @@ TEST(HueFadeCommand, EveryFormatCarriesTheSameColours) {
         {"--colours", "FF0000,00FF00,0000FF,FFFFFF,000000", "--wavy", "--clusters"},
         {"--announce"},
         {"--announce", "--clusters"},
+        {"--colours", "FF0000,0000FF", "--style", "italic"},
+        {"--colours", kSixteen, "--style", "strike", "--clusters"},
+        {"--colours", "FF0000,0000FF,FFFF00", "--space", "oklab", "--style", "underline"},
+        {"--colours", kSixteen, "--space", "oklab", "--wavy"},
     };
     for (const auto& variant : variants) {
         SCOPED_TRACE(::testing::PrintToString(variant));
         const bool wavy = std::find(variant.begin(), variant.end(), "--wavy") != variant.end();
         std::map<std::string, std::vector<std::string>> lines;
-        for (const std::string format : {"chat", "html", "bbcode", "ansi"}) {
+        std::vector<std::string> formats = {"chat", "html", "bbcode", "ansi"};
+        if (!wavy) formats.insert(formats.end(), {"json", "minimessage", "legacy"});
+        for (const std::string& format : formats) {
             std::vector<std::string> arguments = variant;
             arguments.insert(arguments.end(), {"--format", format});
             const Outcome outcome = RunHueFade(arguments, input);
@@ -428,7 +479,8 @@ TEST(HueFadeCommand, EveryFormatCarriesTheSameColours) {
             EXPECT_EQ(ReadColours("html", lines["html"][i]), chat) << "html, line " << i + 1;
             EXPECT_EQ(ReadColours("bbcode", lines["bbcode"][i]), chat) << "bbcode, line " << i + 1;
             if (!wavy) {
-                EXPECT_EQ(ReadColours("ansi", lines["ansi"][i]), chat) << "ansi, line " << i + 1;
+                for (const std::string format : {"ansi", "json", "minimessage", "legacy"})
+                    EXPECT_EQ(ReadColours(format, lines[format][i]), chat) << format << ", line " << i + 1;
             } else if (std::all_of(texts[i].begin(), texts[i].end(), [](char c) { return c > 0; })) {
                 // Put back together character by character, which takes one character per group.
                 const std::vector<std::string> rows(lines["ansi"].begin() + static_cast<long>(3 * i),
@@ -468,7 +520,10 @@ class RunningHueFade {
   public:
     enum class Reader { Pipe, Terminal };
 
-    RunningHueFade(std::vector<std::string> arguments, Reader reader) {
+    // Each variable of `environment` set to its value, or unset for none.
+    using Environment = std::map<std::string, std::optional<std::string>>;
+
+    RunningHueFade(std::vector<std::string> arguments, Reader reader, const Environment& environment = {}) {
         int input[2], output[2];
         if (pipe2(input, O_CLOEXEC) != 0) return;
         if (reader == Reader::Pipe ? pipe2(output, O_CLOEXEC) != 0
@@ -482,6 +537,13 @@ class RunningHueFade {
         argv.push_back(nullptr);
         pid_ = fork();
         if (pid_ == 0) {
+            for (const auto& [name, value] : environment) {
+                if (value) {
+                    setenv(name.c_str(), value->c_str(), 1);
+                } else {
+                    unsetenv(name.c_str());
+                }
+            }
             dup2(input[0], STDIN_FILENO);
             dup2(output[1], STDOUT_FILENO);
             execv(argv[0], argv.data());
@@ -575,6 +637,104 @@ TEST(HueFadeCommand, AnswersEveryLineWhileTheInputIsStillOpen) {
     }
 }
 
+// The preview colours by the terminal and the environment; --format ansi always writes 24 bits.
+TEST(HueFadeCommand, PreviewColoursFollowTheTerminalRules) {
+    constexpr std::chrono::seconds kPatience{20};
+    using Reader = RunningHueFade::Reader;
+    enum class Shown { Plain, TrueColour, Palette256, Palette16 };
+    struct Case {
+        std::vector<std::string> arguments;
+        RunningHueFade::Environment environment;
+        Reader reader;
+        Shown shown;
+    };
+    const Case cases[] = {
+        {{"--preview"}, {}, Reader::Terminal, Shown::Palette256},
+        {{"--preview"}, {}, Reader::Pipe, Shown::Plain},
+        {{"--preview"}, {{"COLORTERM", "truecolor"}}, Reader::Terminal, Shown::TrueColour},
+        {{"--preview"}, {{"COLORTERM", "24bit"}}, Reader::Terminal, Shown::TrueColour},
+        {{"--preview"}, {{"NO_COLOR", "1"}}, Reader::Terminal, Shown::Plain},
+        {{"--preview"}, {{"NO_COLOR", ""}}, Reader::Terminal, Shown::Palette256},
+        {{"--preview"}, {{"TERM", "dumb"}}, Reader::Terminal, Shown::Plain},
+        {{"--preview"}, {{"FORCE_COLOR", "1"}}, Reader::Pipe, Shown::Palette256},
+        {{"--preview"}, {{"FORCE_COLOR", ""}}, Reader::Pipe, Shown::Plain},
+        {{"--preview", "--color=always"},
+         {{"NO_COLOR", "1"}, {"TERM", "dumb"}},
+         Reader::Pipe,
+         Shown::Palette256},
+        {{"--preview", "--color", "never"}, {{"FORCE_COLOR", "1"}}, Reader::Terminal, Shown::Plain},
+        {{"--preview", "--depth", "16"}, {{"COLORTERM", "truecolor"}}, Reader::Terminal, Shown::Palette16},
+        {{"--preview", "--depth=24"}, {}, Reader::Terminal, Shown::TrueColour},
+        {{"--preview", "--wavy"}, {{"NO_COLOR", "1"}}, Reader::Terminal, Shown::Plain},
+        {{"--format", "ansi"}, {{"NO_COLOR", "1"}}, Reader::Terminal, Shown::TrueColour},
+        {{"--format", "ansi"}, {}, Reader::Pipe, Shown::TrueColour},
+    };
+    // Red to blue over "Hi": H is 800080, i is 0000FF.
+    const std::map<Shown, std::string> expected = {
+        {Shown::Plain, "Hi"},
+        {Shown::TrueColour, "\x1b[0;38;2;128;0;128mH\x1b[0;38;2;0;0;255mi\x1b[0m"},
+        {Shown::Palette256, "\x1b[0;38;5;90mH\x1b[0;38;5;21mi\x1b[0m"},
+        {Shown::Palette16, "\x1b[0;35mH\x1b[0;34mi\x1b[0m"},
+    };
+    for (const Case& c : cases) {
+        RunningHueFade::Environment environment = {
+            {"TERM", "xterm"}, {"NO_COLOR", {}}, {"FORCE_COLOR", {}}, {"COLORTERM", {}}};
+        for (const auto& [name, value] : c.environment) environment[name] = value;
+        SCOPED_TRACE(::testing::PrintToString(c.arguments) + " " + ::testing::PrintToString(c.environment) +
+                     (c.reader == Reader::Terminal ? " on a terminal" : " into a pipe"));
+        std::vector<std::string> arguments = c.arguments;
+        arguments.insert(arguments.end(), {"--colours", "FF0000,0000FF"});
+        RunningHueFade hueFade(arguments, c.reader, environment);
+        ASSERT_TRUE(hueFade.Started());
+        ASSERT_TRUE(hueFade.Write("Hi\n"));
+        std::optional<std::string> line = hueFade.ReadLine(kPatience);
+        ASSERT_TRUE(line);
+        // A terminal ends lines with "\r\n".
+        if (!line->empty() && line->back() == '\r') line->pop_back();
+        if (std::find(arguments.begin(), arguments.end(), "--wavy") != arguments.end()) {
+            EXPECT_EQ(*line, "H");
+        } else {
+            EXPECT_EQ(*line, expected.at(c.shown));
+        }
+        EXPECT_EQ(hueFade.Finish(), 0);
+    }
+}
+
+// Neighbours whose colours differ but share a palette entry share one escape, in short lines and in
+// lines longer than the kept lengths alike.
+TEST(HueFadeCommand, PaletteEscapesOnlyWhereTheEntryChanges) {
+    const std::string longLine(300, 'x');
+    const Outcome outcome =
+        RunHueFade({"--preview", "--color=always", "--depth", "256", "--colours", "FF0000,FE0000"},
+                   "abc\n" + longLine + "\n");
+    ASSERT_EQ(outcome.status, 0) << outcome.err;
+    EXPECT_EQ(outcome.out, "\x1b[0;38;5;196mabc\x1b[0m\n\x1b[0;38;5;196m" + longLine + "\x1b[0m\n");
+    const Outcome sixteen =
+        RunHueFade({"--preview", "--color=always", "--depth", "16", "--colours", "FF0000,FE0000"}, "abc\n");
+    EXPECT_EQ(sixteen.out, "\x1b[0;91mabc\x1b[0m\n");
+}
+
+// JSON text components are valid JSON for any line, and carry its text.
+TEST(HueFadeCommand, JsonIsValidForAnyInput) {
+    const std::string input = std::string("quote\" back\\ slash/ tab\t nul\0 esc\x1b del\x7f", 39) +
+                              " \xC2\x85 \xE2\x80\xA8 \xF0\x9F\x98\x80 <&>\n\n{}[]\n";
+    const auto dir = std::filesystem::temp_directory_path() / ("hue-fade-json-" + std::to_string(getpid()));
+    std::filesystem::create_directories(dir);
+    std::ofstream(dir / "in", std::ios::binary) << input;
+    const std::string check =
+        "import json, sys\n"
+        "lines = open(sys.argv[1], 'rb').read().decode().split('\\n')[:-1]\n"
+        "texts = [''.join(c if isinstance(c, str) else c['text'] for c in json.loads(line)) for line in "
+        "lines]\n"
+        "expected = open(sys.argv[2], 'rb').read().decode().split('\\n')[:-1]\n"
+        "sys.exit(0 if texts == expected else 1)\n";
+    std::ofstream(dir / "check.py") << check;
+    const std::string command = "cd " + Quote(dir.string()) + " && " + Quote(HUE_FADE_PATH) +
+                                " --format json --style bold <in >out && python3 check.py out in";
+    EXPECT_EQ(std::system(command.c_str()), 0) << hue::test::ReadWholeFile(dir / "out");
+    std::filesystem::remove_all(dir);
+}
+
 TEST(HueFadeCommand, ReadsInputFilesInTurn) {
     const std::map<std::string, std::string> files = {{"a.txt", "ab\n"}, {"b.txt", "cd\nt\xFFo\nef"}};
     const std::string ab = "<Font Color=#00FF00>a<Font Color=#0000FF>b\n";
@@ -600,8 +760,9 @@ TEST(HueFadeCommand, ReadsInputFilesInTurn) {
 TEST(HueFadeCommand, HelpDescribesTheOptions) {
     const Outcome outcome = RunHueFade({"--help"});
     EXPECT_EQ(outcome.status, 0);
-    for (const char* word : {"--colours", "--wavy", "--style", "--announce", "--preview", "--format",
-                             "--clusters", "--invalid", "--input"}) {
+    for (const char* word :
+         {"--colours", "--space", "--wavy", "--style", "--announce", "--preview", "--format", "--color",
+          "--depth", "--clusters", "--invalid", "--input", "minimessage", "NO_COLOR"}) {
         EXPECT_NE(outcome.out.find(word), std::string::npos) << word;
     }
 }

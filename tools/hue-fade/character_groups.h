@@ -8,8 +8,9 @@
 namespace hue {
 
 // Cuts the text into its extended grapheme clusters, the characters a reader sees: a letter with its
-// combining marks, an emoji with its modifiers and the emoji joined to it, a flag. Replaces `ends`
-// with the end of every cluster, in code points.
+// combining marks, an emoji with its modifiers and the emoji joined to it, a flag, an Indic conjunct.
+// The rules of Unicode 17 (UAX #29) over its data (grapheme_table.cpp). Replaces `ends` with the end
+// of every cluster, in code points.
 void FindGraphemeClusters(TextView text, std::vector<std::size_t>& ends);
 
 // The columns a terminal gives the code point: 0 for combining marks, 2 for wide characters.

@@ -5,8 +5,7 @@
 
 #include <cerrno>
 #include <cstring>
-#include <string>
-#include <vector>
+#include <memory>
 
 namespace hue {
 namespace {
@@ -27,34 +26,43 @@ std::string_view WithoutCarriageReturn(std::string_view line) {
 }  // namespace
 
 bool ForEachLine(int fd, Output& output, const std::function<void(std::string_view)>& onLine) {
-    std::vector<char> buffer(kReadSize);
-    std::string carried;  // the start of a line that the last read cut off
+    // One buffer: a line that a read cuts off is moved to its front, and the buffer doubles while a
+    // line fills it, so a long line is read in place rather than gathered in a copy.
+    std::size_t capacity = kReadSize;
+    auto buffer = std::make_unique_for_overwrite<char[]>(capacity);
+    std::size_t begin = 0;  // the start of the line not yet ended
+    std::size_t end = 0;    // the end of what has been read
     // Once standard output has failed there is no one left to answer.
     while (!output.Failed()) {
         if (output.Pending() > 0 && !ReadableNow(fd)) output.Flush();
-        const ssize_t count = read(fd, buffer.data(), buffer.size());
+        if (end == capacity) {
+            if (begin > 0) {
+                std::memmove(buffer.get(), buffer.get() + begin, end - begin);
+            } else {
+                auto larger = std::make_unique_for_overwrite<char[]>(2 * capacity);
+                std::memcpy(larger.get(), buffer.get(), end);
+                buffer = std::move(larger);
+                capacity *= 2;
+            }
+            end -= begin;
+            begin = 0;
+        }
+        const ssize_t count = read(fd, buffer.get() + end, capacity - end);
         if (count < 0 && errno == EINTR) continue;
         if (count < 0) return false;
         if (count == 0) break;
-        std::string_view chunk(buffer.data(), static_cast<std::size_t>(count));
-        while (!chunk.empty()) {
-            const void* newline = std::memchr(chunk.data(), '\n', chunk.size());
-            if (newline == nullptr) {
-                carried.append(chunk);
-                break;
-            }
-            const auto length = static_cast<std::size_t>(static_cast<const char*>(newline) - chunk.data());
-            if (carried.empty()) {
-                onLine(WithoutCarriageReturn(chunk.substr(0, length)));
-            } else {
-                carried.append(chunk.substr(0, length));
-                onLine(WithoutCarriageReturn(carried));
-                carried.clear();
-            }
-            chunk.remove_prefix(length + 1);
+        // Only what was just read can hold the newline that ends the line.
+        std::size_t from = end;
+        end += static_cast<std::size_t>(count);
+        while (const void* newline = std::memchr(buffer.get() + from, '\n', end - from)) {
+            const auto at = static_cast<std::size_t>(static_cast<const char*>(newline) - buffer.get());
+            onLine(WithoutCarriageReturn(std::string_view(buffer.get() + begin, at - begin)));
+            begin = at + 1;
+            from = begin;
         }
     }
-    if (!carried.empty() && !output.Failed()) onLine(WithoutCarriageReturn(carried));
+    if (begin < end && !output.Failed())
+        onLine(WithoutCarriageReturn(std::string_view(buffer.get() + begin, end - begin)));
     return true;
 }
 

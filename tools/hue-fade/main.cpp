@@ -5,32 +5,34 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "fade/announcement.h"
-#include "fade/five_colour_fade.h"
 #include "fade/utf8.h"
 #include "tools/hue-fade/character_groups.h"
 #include "tools/hue-fade/command_line.h"
 #include "tools/hue-fade/faded_line.h"
+#include "tools/hue-fade/line_colours.h"
 #include "tools/hue-fade/line_reader.h"
 #include "tools/hue-fade/output.h"
+#include "tools/hue-fade/terminal_colours.h"
 
 namespace {
 
 constexpr int kBadInput = 2;
 constexpr int kWriteFailed = 1;
-// Pending output beyond this is written even while more input is waiting.
-constexpr std::size_t kOutputBatch = 256 * 1024;
+// Pending output beyond a pipe's worth is written even while more input is waiting; a larger batch
+// only touches more memory.
+constexpr std::size_t kOutputBatch = 64 * 1024;
 
 // Fades line after line, keeping its buffers from one line to the next.
 class LineFader {
   public:
-    LineFader(const hue::FadeCommand& command, hue::Output& output)
-        : command_(command), output_(output), components_(hue::ComponentsOfPalette(command.colours)) {}
+    LineFader(const hue::FadeCommand& command, const hue::TerminalColours& terminal, hue::Output& output)
+        : command_(command), terminal_(terminal), output_(output), colours_(command, terminal) {}
 
     // Fades one line of UTF-8; false when it is not valid UTF-8 and the command refuses such lines.
     bool Fade(std::string_view bytes) {
@@ -45,14 +47,13 @@ class LineFader {
         const hue::TextView text(text_.get(), static_cast<std::size_t>(end - text_.get()));
         groupEnds_.clear();
         if (command_.clusters) hue::FindGraphemeClusters(text, groupEnds_);
-        hue::FadedLine line{text, groupEnds_, {}, command_.wavy, command_.style};
-        if (command_.mode == hue::FadeCommand::Mode::Announce) {
-            hue::AnnouncementRamp(line.GroupCount(), colours_);
-        } else {
-            hue::FiveColourRamp(components_, line.GroupCount(), colours_);
-        }
-        line.colours = colours_;
-        hue::WriteFadedLine(command_.format, line, output_);
+        hue::FadedLine line{text, groupEnds_, {}, {}, {}, {}, command_.wavy, command_.style};
+        const hue::LineColours::OfLine colours = colours_.For(line.GroupCount());
+        line.colours = colours.colours;
+        line.hexDigits = colours.hexDigits;
+        line.runs = colours.runs;
+        line.openings = colours.openings;
+        hue::WriteFadedLine(command_.format, terminal_, line, output_);
         // A terminal shows every line as soon as it is faded.
         if (output_.IsTerminal() || output_.Pending() >= kOutputBatch) output_.Flush();
         return true;
@@ -60,12 +61,12 @@ class LineFader {
 
   private:
     const hue::FadeCommand& command_;
+    const hue::TerminalColours terminal_;
     hue::Output& output_;
-    const hue::PaletteComponents components_;
+    hue::LineColours colours_;
     std::unique_ptr<char32_t[]> text_;
     std::size_t textCapacity_ = 0;
     std::vector<std::size_t> groupEnds_;
-    std::vector<hue::ColourValue> colours_;
 };
 
 // One line on standard error, after the faded lines before it.
@@ -123,7 +124,12 @@ int main(int argc, char** argv) {
         return output.Flush() ? 0 : kWriteFailed;
     }
 
-    LineFader fader(command, output);
+    // --format ansi is data and always 24-bit; the preview minds the terminal and the environment.
+    const hue::TerminalColours terminal =
+        command.preview ? hue::ChoosePreviewColours(command.colour, command.depth, output.IsTerminal(),
+                                                    [](const char* name) { return std::getenv(name); })
+                        : hue::TerminalColours{};
+    LineFader fader(command, terminal, output);
     bool allGood = true;
     if (command.text) {
         if (!fader.Fade(*command.text)) {

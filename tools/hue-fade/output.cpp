@@ -7,19 +7,25 @@
 #include <cstring>
 
 namespace hue {
+namespace {
+
+// Room for many lines between writes; pages that are never written cost nothing.
+constexpr std::size_t kMinimumCapacity = 1024 * 1024;
+
+}  // namespace
 
 Output::Output(int fd) : fd_(fd), isTerminal_(isatty(fd) == 1) {}
 
 Output::~Output() { Flush(); }
 
 char* Output::Reserve(std::size_t bytes) {
+    // What is pending goes out rather than into a larger copy: a long line's room is reserved
+    // generously, and growing would touch fresh memory and copy what could simply be written.
+    if (capacity_ - size_ < bytes && size_ > 0) Flush();
     if (capacity_ - size_ < bytes) {
         // Grown without zeroing: a long line's markup runs to megabytes.
-        const std::size_t capacity = std::max(capacity_ * 2, size_ + bytes);
-        auto data = std::make_unique_for_overwrite<char[]>(capacity);
-        if (size_ > 0) std::memcpy(data.get(), data_.get(), size_);
-        data_ = std::move(data);
-        capacity_ = capacity;
+        capacity_ = std::max({capacity_ * 2, bytes, kMinimumCapacity});
+        data_ = std::make_unique_for_overwrite<char[]>(capacity_);
     }
     return data_.get() + size_;
 }

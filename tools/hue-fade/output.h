@@ -15,7 +15,7 @@ class Output {
     Output& operator=(const Output&) = delete;
     ~Output();
 
-    // At least `bytes` writable bytes at the end of what is pending.
+    // At least `bytes` writable bytes at the end of what is pending, which may be written out first.
     char* Reserve(std::size_t bytes);
     // Everything up to `end`, a pointer into the room last reserved, becomes pending.
     void Commit(char* end) { size_ = static_cast<std::size_t>(end - data_.get()); }
