@@ -25,18 +25,29 @@ Gradient::Gradient(std::span<const ColourValue> colours, MixingSpace space) : sp
 
 void Gradient::Ramp(std::size_t length, std::vector<ColourValue>& ramp) const {
     ramp.resize(length);
+    RampPart(length, 0, ramp);
+}
+
+void Gradient::RampPart(std::size_t length, std::size_t first, std::span<ColourValue> part) const {
     const std::size_t slices = stops_.size() - 1;
     std::array<std::size_t, kMostGradientColours - 1> lengths{};
     DealIntoSlices(length, std::span(lengths).first(slices));
+    const std::size_t partEnd = first + part.size();
     std::size_t sliceStart = 0;
-    for (std::size_t k = 0; k < slices; ++k) {
+    for (std::size_t k = 0; k < slices && sliceStart < partEnd; ++k) {
         // A slice that would run past the end stops there; one that would begin past it is empty.
         const std::size_t count = sliceStart < length ? std::min(lengths[k], length - sliceStart) : 0;
-        ColourValue* const out = ramp.data() + sliceStart;
-        if (space_ == MixingSpace::Rgb) {
-            WriteSpanColours(out, count, stops_[k], stops_[k + 1]);
-        } else {
-            WriteOklabSpanColours(out, count, oklabStops_[k], oklabStops_[k + 1]);
+        const std::size_t sliceEnd = sliceStart + count;
+        const std::size_t from = std::max(sliceStart, first);
+        const std::size_t to = std::min(sliceEnd, partEnd);
+        if (from < to) {
+            ColourValue* const out = part.data() + (from - first);
+            if (space_ == MixingSpace::Rgb) {
+                WriteSpanColoursPart(out, count, from - sliceStart, to - from, stops_[k], stops_[k + 1]);
+            } else {
+                WriteOklabSpanColoursPart(out, count, from - sliceStart, to - from, oklabStops_[k],
+                                          oklabStops_[k + 1]);
+            }
         }
         sliceStart += lengths[k];
     }

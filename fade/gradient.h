@@ -33,6 +33,10 @@ class Gradient {
     // lengths. Makes `ramp` `length` long.
     void Ramp(std::size_t length, std::vector<ColourValue>& ramp) const;
 
+    // Ramp's colours of characters `first` to `first + part.size()` of a text of `length`
+    // characters, so a long line's colours need not all be held at once.
+    void RampPart(std::size_t length, std::size_t first, std::span<ColourValue> part) const;
+
   private:
     MixingSpace space_;
     std::vector<Rgb> stops_;

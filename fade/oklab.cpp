@@ -92,6 +92,11 @@ Rgb RgbOf(const Oklab& colour) {
 
 ColourValue* WriteOklabSpanColours(ColourValue* out, std::size_t count, const Oklab& start,
                                    const Oklab& end) {
+    return WriteOklabSpanColoursPart(out, count, 0, count, start, end);
+}
+
+ColourValue* WriteOklabSpanColoursPart(ColourValue* out, std::size_t length, std::size_t first,
+                                       std::size_t count, const Oklab& start, const Oklab& end) {
     if (count == 0) return out;
     // The mix start + (end - start) * t goes linearly into the cube roots, so each of them is a
     // line in t too: worked out once per slice rather than once per character.
@@ -101,8 +106,8 @@ ColourValue* WriteOklabSpanColours(ColourValue* out, std::size_t count, const Ok
         step[k] = Row(kLabToCubeRoots[k], end.lightness, end.a, end.b) - from[k];
     }
     const ByteThresholds& thresholds = Thresholds();
-    const double n = static_cast<double>(count);
-    for (std::size_t i = 1; i <= count; ++i) {
+    const double n = static_cast<double>(length);
+    for (std::size_t i = first + 1; i <= first + count; ++i) {
         const double t = static_cast<double>(i) / n;
         *out++ =
             ShownOfCubeRoots(thresholds, from[0] + step[0] * t, from[1] + step[1] * t, from[2] + step[2] * t);

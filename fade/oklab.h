@@ -23,4 +23,9 @@ Rgb RgbOf(const Oklab& colour);
 // the RGB span, and is mixed in OKLab. Writes `count` ColourValues at `out` and returns the end.
 ColourValue* WriteOklabSpanColours(ColourValue* out, std::size_t count, const Oklab& start, const Oklab& end);
 
+// The `count` colours from character `first` (counting from 0) of WriteOklabSpanColours' slice of
+// `length` characters, the same values; so a long slice can be coloured a piece at a time.
+ColourValue* WriteOklabSpanColoursPart(ColourValue* out, std::size_t length, std::size_t first,
+                                       std::size_t count, const Oklab& start, const Oklab& end);
+
 }  // namespace hue

@@ -124,14 +124,22 @@ char* WriteTags(char* out, Rgb colour, WaveCounter wave) {
 }  // namespace
 
 ColourValue* WriteSpanColours(ColourValue* out, std::size_t count, Rgb start, Rgb end) {
+    return WriteSpanColoursPart(out, count, 0, count, start, end);
+}
+
+ColourValue* WriteSpanColoursPart(ColourValue* out, std::size_t length, std::size_t first, std::size_t count,
+                                  Rgb start, Rgb end) {
     if (count == 0) return out;
-    const SliceRamp ramp(count, start, end);
+    const SliceRamp ramp(length, start, end);
+    const std::size_t last = first + count;
     // Positions counted in 32 bits convert to float in one vector instruction.
-    const std::size_t fast = std::min<std::size_t>(count, INT32_MAX);
-    for (std::int32_t i = 1; i <= static_cast<std::int32_t>(fast); ++i) {
-        *out++ = ramp.ShownAt(static_cast<float>(i));
+    const std::size_t fast = std::min<std::size_t>(last, INT32_MAX);
+    std::size_t i = first + 1;
+    for (std::int32_t p = static_cast<std::int32_t>(std::min(i, fast + 1));
+         p <= static_cast<std::int32_t>(fast); ++p) {
+        *out++ = ramp.ShownAt(static_cast<float>(p));
     }
-    for (std::size_t i = fast + 1; i <= count; ++i) *out++ = ramp.ShownAt(static_cast<float>(i));
+    for (i = std::max(i, fast + 1); i <= last; ++i) *out++ = ramp.ShownAt(static_cast<float>(i));
     return out;
 }
 

@@ -26,6 +26,11 @@ Markup FadeSpan(TextView slice, Rgb start, Rgb end, bool wavy, WaveCounter& coun
 // `out` and returns the end.
 ColourValue* WriteSpanColours(ColourValue* out, std::size_t count, Rgb start, Rgb end);
 
+// The `count` colours from character `first` (counting from 0) of WriteSpanColours' slice of
+// `length` characters, the same values; so a long slice can be coloured a piece at a time.
+ColourValue* WriteSpanColoursPart(ColourValue* out, std::size_t length, std::size_t first, std::size_t count,
+                                  Rgb start, Rgb end);
+
 // The longest tag run in front of a character: "<Font Color=#RRGGBB>" and "</sup>".
 inline constexpr std::size_t kGroupTagsMaxLength = 26;
 

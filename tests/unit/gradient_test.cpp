@@ -3,8 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <span>
 #include <string>
 
 #include "fade/five_colour_fade.h"
@@ -184,6 +186,47 @@ TEST(Oklab, OutOfGamutMixesAreClamped) {
     const Rgb vivid = RgbOf({0.7, 0.3, 0.0});
     EXPECT_EQ(vivid.red, 255);
     EXPECT_EQ(vivid.green, 0);
+}
+
+// A ramp worked out a piece at a time, at every cut, is the whole ramp: pieces inside one slice,
+// across slice ends, at the start and end, of one character and empty, in RGB and in OKLab.
+TEST(GradientRampPart, PiecesAreTheWholeRamp) {
+    struct Case {
+        std::vector<ColourValue> stops;
+        MixingSpace space;
+        std::size_t length;
+        std::size_t piece;  // the length of every piece but the last
+    };
+    std::vector<ColourValue> sixteen;
+    for (int i = 0; i < 16; ++i) sixteen.push_back(ComposeColour(17 * i, 255 - 17 * i, (97 * i) % 256));
+    const std::vector<ColourValue> two = {0x0000FF, 0xFF0000};
+    const std::vector<ColourValue> five = {0x000000, 0x00001F, 0x0C0B0A, 0xFFFFFF, 0x563412};
+    const Case cases[] = {
+        {two, MixingSpace::Rgb, 1, 1},
+        {two, MixingSpace::Rgb, 257, 1},
+        {two, MixingSpace::Rgb, 257, 256},
+        {five, MixingSpace::Rgb, 3, 2},
+        {five, MixingSpace::Rgb, 255, 7},
+        {five, MixingSpace::Rgb, 65536, 4096},
+        {five, MixingSpace::Rgb, 100003, 4096},
+        {sixteen, MixingSpace::Rgb, 10, 3},
+        {sixteen, MixingSpace::Rgb, 1000, 61},
+        {two, MixingSpace::Oklab, 257, 100},
+        {five, MixingSpace::Oklab, 100003, 4096},
+        {sixteen, MixingSpace::Oklab, 65537, 1000},
+    };
+    for (const Case& c : cases) {
+        const Gradient gradient(c.stops, c.space);
+        std::vector<ColourValue> whole, pieces(c.length);
+        gradient.Ramp(c.length, whole);
+        for (std::size_t first = 0; first < c.length; first += c.piece) {
+            const std::size_t count = std::min(c.piece, c.length - first);
+            gradient.RampPart(c.length, first, std::span(pieces).subspan(first, count));
+        }
+        gradient.RampPart(c.length, c.length, {});
+        EXPECT_EQ(pieces, whole) << c.stops.size() << " colours, " << c.length << " characters in pieces of "
+                                 << c.piece;
+    }
 }
 
 }  // namespace
