@@ -15,10 +15,11 @@
 
 namespace hue {
 
-// Neighbouring groups of one colour, which the Minecraft forms write as one run.
+// Neighbouring groups of one colour, which the Minecraft forms and the terminal write as one run.
 struct ColourRun {
-    std::uint64_t hexDigits;  // HexDigits of the run's colour
+    std::uint64_t hexDigits;  // HexDigits of the run's colour, for the formats that write it in hex
     std::size_t end;          // the group after its last
+    ColourValue colour;       // as in FadedLine::colours
 };
 
 // The markup a format writes before a group that changes the colour, whole, so it is copied in two
@@ -48,12 +49,13 @@ struct FadedLine {
     // The end of every group in `text`; none when every code point is a group of its own.
     std::span<const std::size_t> groupEnds;
     // One per group: the colour the chat shows; for the terminal at a palette depth, its code
-    // (ToTerminalCodes).
+    // (ToTerminalCodes). Empty for a long line that is written from its runs alone.
     std::span<const ColourValue> colours;
     // The HexDigits of every group's colour, for the formats that write it in hex but the chat's;
     // may be empty, and then HexDigitsOf works them out.
     std::span<const std::uint64_t> hexDigits;
-    // Its runs of one colour, for the formats that write runs in hex.
+    // Its runs of one colour, for the formats that write runs in hex, and for a long line in the
+    // terminal's colours.
     std::span<const ColourRun> runs;
     // For the chat, the terminal's form, MiniMessage and legacy codes, the markup before every group
     // of a line of one code point per group: the chat's tags, or the others' opening, empty where the

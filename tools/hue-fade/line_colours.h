@@ -23,7 +23,10 @@ class LineColours {
 
     // The colours of a line of `length` groups, and for the formats that write them in hex, their
     // HexDigits: for lines up to kKeptLengths groups; longer ones have none. For those formats also
-    // the runs of one colour, at every length (a long line has far fewer runs than groups).
+    // the runs of one colour, at every length (a long line has far fewer runs than groups). A long
+    // line that JSON, MiniMessage, legacy codes or the terminal's flat colours write run by run gets
+    // its runs alone, made a piece at a time: its colours would be hundreds of kilobytes of fresh
+    // memory.
     struct OfLine {
         std::span<const ColourValue> colours;
         std::span<const std::uint64_t> hexDigits;
@@ -36,9 +39,12 @@ class LineColours {
 
   private:
     static constexpr std::size_t kKeptLengths = 256;
+    // Colours worked out at a time for a long line written from its runs alone.
+    static constexpr std::size_t kPieceLength = 4096;
 
     struct Kept {
         bool made = false;
+        std::size_t length = 0;
         std::vector<ColourValue> values;
         std::vector<std::uint64_t> hexDigits;
         std::vector<ColourRun> runs;
@@ -46,6 +52,11 @@ class LineColours {
     };
 
     void Make(std::size_t length, Kept& kept);
+    void MakeRunsInPieces(std::size_t length, Kept& kept);
+    // Adds the runs of `colours`, the groups from `first` on, to `runs`, the last run going on where
+    // it keeps its colour.
+    void AppendRuns(std::span<const ColourValue> colours, std::size_t first,
+                    std::vector<ColourRun>& runs) const;
     // The markup before group `i` of a line of `colours`: the chat's tags for every group, the other
     // formats' opening where the colour changes.
     GroupOpening OpeningAt(std::span<const ColourValue> colours, std::size_t i) const;
@@ -54,6 +65,7 @@ class LineColours {
     bool toCodes_;
     bool toHex_;
     bool toOpenings_;
+    bool runsOnly_;  // for long lines
     bool wavy_;
     OutputFormat format_;
     TextStyle style_;
@@ -61,6 +73,7 @@ class LineColours {
     Gradient gradient_;
     std::vector<Kept> short_;  // by length, up to kKeptLengths
     Kept long_;
+    std::vector<ColourValue> piece_;
 };
 
 }  // namespace hue

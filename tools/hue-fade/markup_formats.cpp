@@ -1,11 +1,6 @@
 // The tagged formats: chat markup, HTML, BBCode, and the Minecraft forms.
-#include <bit>
 #include <cstdint>
 #include <cstring>
-
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 #include "tools/hue-fade/faded_line.h"
 #include "tools/hue-fade/hex_digits.h"
@@ -140,64 +135,6 @@ void WriteTaggedLine(const FadedLine& line, const RunTags& tags, std::string_vie
     out = Put(out, styleClose);
     *out++ = '\n';
     output.Commit(out);
-}
-
-// Copies code points sixteen or four at a time while they are printable ASCII other than `a` and
-// `b` (ASCII characters a format escapes); returns how many it copied. In a long line a colour lasts
-// for dozens of characters, and copying many at once keeps the run's text within reach of a plain copy.
-std::size_t CopyPlainAscii(const char32_t* text, std::size_t count, char* out, char32_t a, char32_t b) {
-    std::size_t i = 0;
-#if defined(__SSE2__)
-    const __m128i firstByte = _mm_set1_epi8(static_cast<char>(a));
-    const __m128i secondByte = _mm_set1_epi8(static_cast<char>(b));
-    for (; count - i >= 16; i += 16) {
-        const __m128i bytes = SixteenAsBytes(text + i);
-        // `a` and `b` are ASCII, so a wider code point whose byte is saturated never matches them.
-        const __m128i plain = _mm_andnot_si128(
-            _mm_or_si128(_mm_cmpeq_epi8(bytes, firstByte), _mm_cmpeq_epi8(bytes, secondByte)),
-            PrintableAscii(bytes));
-        // All sixteen are stored, as there is room for four bytes a code point; what follows the
-        // plain ones is written over.
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), bytes);
-        const auto mask = static_cast<unsigned>(_mm_movemask_epi8(plain));
-        if (mask != 0xFFFF) return i + static_cast<std::size_t>(std::countr_one(mask));
-    }
-    const __m128i belowPrintable = _mm_set1_epi32(0x1F);
-    const __m128i delete_ = _mm_set1_epi32(0x7F);
-    const __m128i first = _mm_set1_epi32(static_cast<int>(a));
-    const __m128i second = _mm_set1_epi32(static_cast<int>(b));
-    for (; count - i >= 4; i += 4) {
-        const __m128i characters = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + i));
-        // Code points stay below 2^31, so the signed comparisons hold.
-        __m128i plain =
-            _mm_and_si128(_mm_cmpgt_epi32(characters, belowPrintable), _mm_cmplt_epi32(characters, delete_));
-        plain = _mm_andnot_si128(
-            _mm_or_si128(_mm_cmpeq_epi32(characters, first), _mm_cmpeq_epi32(characters, second)), plain);
-        if (_mm_movemask_epi8(plain) != 0xFFFF) break;
-        const __m128i words = _mm_packs_epi32(characters, characters);
-        const int bytes = _mm_cvtsi128_si32(_mm_packus_epi16(words, words));
-        std::memcpy(out + i, &bytes, 4);
-    }
-#else
-    (void)text, (void)count, (void)out, (void)a, (void)b;
-#endif
-    return i;
-}
-
-// Writes the text of a run: printable ASCII other than `a` and `b` four at a time where it can, every
-// other character through `putCharacter`.
-template <class PutCharacterFn>
-char* PutRunText(char* out, TextView text, char32_t a, char32_t b, PutCharacterFn putCharacter) {
-    // A fast gradient over a short line gives every character a run of its own.
-    if (text.size() == 1) return putCharacter(out, text[0]);
-    std::size_t i = 0;
-    while (i < text.size()) {
-        const std::size_t copied = CopyPlainAscii(text.data() + i, text.size() - i, out, a, b);
-        out += copied;
-        i += copied;
-        if (i < text.size()) out = putCharacter(out, text[i++]);
-    }
-    return out;
 }
 
 // Calls `writeRun(hexDigits, text)` for every run of neighbouring groups of one colour, in order,

@@ -180,6 +180,16 @@ void WriteFlatLine(const FadedLine& line, const TerminalColours& terminal, Outpu
     if (!line.openings.empty()) {
         out = PutKeptOpeningsLine(out, line.text, line.openings.data(), PutVisibleInline);
         if (length > 0) out = Put(out, kReset);
+    } else if (line.colours.empty() && length > 0) {
+        // A long line given by its runs: an escape and the run's text for each.
+        const EscapeStart escapeStart(FormOf(line.style).sgr, terminal.depth);
+        std::size_t start = 0;
+        for (const ColourRun& run : line.runs) {
+            out = PutColourEscape(out, escapeStart, run.colour);
+            out = PutRunText(out, TextView(text + start, run.end - start), 0, 0, PutVisibleInline);
+            start = run.end;
+        }
+        out = Put(out, kReset);
     } else if (length > 0) {
         const EscapeStart escapeStart(FormOf(line.style).sgr, terminal.depth);
         ColourValue current = colours[0];
