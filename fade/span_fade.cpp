@@ -1,10 +1,11 @@
 #include "fade/span_fade.h"
 
 #include <algorithm>
-#include <bit>
 #include <cfloat>
 #include <cstdint>
 #include <cstring>
+
+#include "fade/hex.h"
 
 // The colour steps are pinned to IEEE single precision with every intermediate rounded: on x87
 // (32-bit targets without -mfpmath=sse) a 14-character slice from 0 to 31 would round its seventh
@@ -57,30 +58,12 @@ struct ComponentRamp {
     }
 };
 
-// Every target is little-endian (x86 and x86-64): the digit pairs and the eight-byte store below
-// put the first character in the lowest byte.
-static_assert(std::endian::native == std::endian::little);
-
-// The two upper-case hex digits of every byte, as they lie in memory.
-struct HexPairs {
-    std::uint16_t pairs[256];
-    constexpr HexPairs() : pairs() {
-        constexpr char kDigits[] = "0123456789ABCDEF";
-        for (int i = 0; i < 256; ++i) {
-            const auto high = static_cast<std::uint16_t>(static_cast<unsigned char>(kDigits[i >> 4]));
-            const auto low = static_cast<std::uint16_t>(static_cast<unsigned char>(kDigits[i & 0xF]));
-            pairs[i] = static_cast<std::uint16_t>(high | (low << 8));
-        }
-    }
-};
-constexpr HexPairs kHex;
-
 // Writes "RRGGBB>" and one byte of scratch, which the character that follows overwrites, in a
 // single eight-byte store.
 char* WriteColourDigits(char* out, int red, int green, int blue) {
-    const std::uint64_t word = std::uint64_t{kHex.pairs[red & 0xFF]} |
-                               (std::uint64_t{kHex.pairs[green & 0xFF]} << 16) |
-                               (std::uint64_t{kHex.pairs[blue & 0xFF]} << 32) | (std::uint64_t{'>'} << 48);
+    const std::uint64_t word =
+        std::uint64_t{kHexPairs.pairs[red & 0xFF]} | (std::uint64_t{kHexPairs.pairs[green & 0xFF]} << 16) |
+        (std::uint64_t{kHexPairs.pairs[blue & 0xFF]} << 32) | (std::uint64_t{'>'} << 48);
     std::memcpy(out, &word, 8);
     return out + 7;
 }
