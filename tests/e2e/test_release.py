@@ -128,9 +128,12 @@ class ShippedFiles(unittest.TestCase):
     def test_every_file_and_executable_carries_the_one_version(self):
         version = product_facts()['version']
         numbers = ', '.join((version.split('.') + ['0'] * 4)[:4])
+        deb = 'hue-fade_%s_amd64.deb' % version
         self.assertEqual(sorted(path.name for path in RELEASE.iterdir()),
-                         sorted(['SHA256SUMS', 'hue-weaver-%s-x64.msi' % version] +
+                         sorted(['SHA256SUMS', 'hue-weaver-%s-x64.msi' % version, deb] +
                                 ['hue-weaver-%s-%s.zip' % (version, arch) for arch in ('win32', 'win64')]))
+        self.assertEqual(subprocess.run(['dpkg-deb', '-f', str(RELEASE / deb), 'Version'], capture_output=True,
+                                        text=True, check=True).stdout.strip(), version)
         for arch in ('win32', 'win64'):
             folder = 'hue-weaver-%s-%s/' % (version, arch)
             with zipfile.ZipFile(RELEASE / ('hue-weaver-%s-%s.zip' % (version, arch))) as archive, \
