@@ -47,6 +47,7 @@ Delivery DeliverChatLine(WindowSystem& windows, std::string_view clientText,
 
 // Converts the line of chat markup for the client (ClientText) and delivers it: what the chat sender
 // does with every line it is handed. Blocks.
-Delivery SendChatLine(WindowSystem& windows, MarkupView line, std::chrono::milliseconds patience = kClientPatience);
+Delivery SendChatLine(WindowSystem& windows, MarkupView line,
+                      std::chrono::milliseconds patience = kClientPatience);
 
 }  // namespace hue

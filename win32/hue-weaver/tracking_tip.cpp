@@ -22,7 +22,6 @@ TrackingTip::~TrackingTip() {
     if (tip_) DestroyWindow(tip_);
 }
 
-
 bool TrackingTip::Make(HWND owner, DWORD style) {
     if (tip_) return true;
     INITCOMMONCONTROLSEX classes{sizeof classes, ICC_BAR_CLASSES};
