@@ -21,6 +21,16 @@ static_assert(static_cast<std::uint16_t>(kMoveWithMouse) == 0xF012);
 // so a text longer than this is refused before it is faded.
 constexpr std::size_t kLongestText = kLongestLineBytes / 21;
 
+// Sets a group's sliders middle, top, bottom, so its swatch shows the colour: the middle slider
+// feeds red and the top one green.
+void SetGroupColour(Controls& controls, std::size_t group, ColourValue colour) {
+    const Rgb components = ColourComponents(colour);
+    const ColourGroup& g = kColourGroups[group];
+    controls.SetSliderValue(g.middle, components.red);
+    controls.SetSliderValue(g.top, components.green);
+    controls.SetSliderValue(g.bottom, components.blue);
+}
+
 struct Announcement {
     double pauseSeconds;
     const char32_t* text;
@@ -66,25 +76,23 @@ void OnOptionChosen(Controls& controls, ControlId option) {
     }
 }
 
-void PickColour(Controls& controls, ColourDialog& dialog, std::size_t group) {
+Palette SwatchColours(Controls& controls) {
     Palette swatches{};
     for (std::size_t k = 0; k < swatches.size(); ++k)
         swatches[k] = controls.BackColour(kColourGroups[k].swatch);
-    const std::optional<ColourValue> chosen = dialog.ChooseColour(swatches[group], swatches);
-    if (!chosen) return;
-    // The dialog's colour is a ColourValue: red in the low byte, as the swatch shows it. The
-    // middle slider feeds red and the top one green.
-    const ColourGroup& g = kColourGroups[group];
-    controls.SetSliderValue(g.middle, static_cast<int>(*chosen & 0xFF));
-    controls.SetSliderValue(g.top, static_cast<int>((*chosen >> 8) & 0xFF));
-    controls.SetSliderValue(g.bottom, static_cast<int>((*chosen >> 16) & 0xFF));
+    return swatches;
+}
+
+void PickColour(Controls& controls, ColourDialog& dialog, std::size_t group) {
+    const Palette swatches = SwatchColours(controls);
+    // The dialog's colour is a ColourValue, as the swatch shows it.
+    if (const std::optional<ColourValue> chosen = dialog.ChooseColour(swatches[group], swatches))
+        SetGroupColour(controls, group, *chosen);
 }
 
 void OnSend(const Form& form, bool wavy) {
     try {
-        Palette colours{};
-        for (std::size_t k = 0; k < colours.size(); ++k)
-            colours[k] = form.controls.BackColour(kColourGroups[k].swatch);
+        const Palette colours = SwatchColours(form.controls);
         const Text text = form.controls.GetText(kLineToSend);
         if (text.size() > kLongestText) return form.chat.ShowNotice(Notice::TooLong);
         const Markup faded =
@@ -104,13 +112,8 @@ void OnLoad(const Form& form) {
     CentreWindow(form.chrome);
     PaintGradient(form.surface, form.chrome.ScreenSize().width);
     StayOnTop(form.chrome);
-    // Each group's sliders are set middle, top, bottom, so its swatch shows the start-up colour.
-    for (std::size_t group = 0; group < kColourGroups.size(); ++group) {
-        const Rgb colour = ColourComponents(kStartupPalette[group]);
-        form.controls.SetSliderValue(kColourGroups[group].middle, colour.red);
-        form.controls.SetSliderValue(kColourGroups[group].top, colour.green);
-        form.controls.SetSliderValue(kColourGroups[group].bottom, colour.blue);
-    }
+    for (std::size_t group = 0; group < kColourGroups.size(); ++group)
+        SetGroupColour(form.controls, group, kStartupPalette[group]);
 }
 
 void OnExit(EventLoop& events, ChatLink& chat) {

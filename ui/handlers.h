@@ -7,6 +7,9 @@
 
 namespace hue::ui {
 
+// The five swatches' colours, colour 1 first: the colours a line is faded through.
+Palette SwatchColours(Controls& controls);
+
 // Colour pickers and style options.
 void OnSliderChanged(Controls& controls, ControlId slider);
 void OnOptionChosen(Controls& controls, ControlId option);

@@ -1,7 +1,7 @@
 // Dynamic annotation of accessible names: oleacc's property services, there since Windows XP.
 #include <initguid.h>  // first: oleacc.h then defines the GUIDs it declares
 
-#include "win32/hue-weaver/slider_tip.h"
+#include "win32/hue-weaver/accessible_names.h"
 
 #include <objbase.h>
 #include <oleacc.h>

@@ -155,7 +155,8 @@ void Form1::CreateControls() {
             SetScrollInfo(controls_[index], SB_CTL, &range, FALSE);
         }
         if (row.kind == ControlKind::TextBox) SendMessageW(controls_[index], EM_SETLIMITTEXT, 0x7FFFFFFE, 0);
-        if (row.id == ui::kLineToSend) textBox_.Attach(controls_[index], [this] { return Swatches(); });
+        if (row.id == ui::kLineToSend)
+            textBox_.Attach(controls_[index], [this] { return ui::SwatchColours(*this); });
         if (row.kind == ControlKind::Slider)
             accessibleNames_.Name(controls_[index], Utf8ToWide(ui::SliderName(row.id, 0)));
         // On Windows a radio button that gets the focus reports a click to its parent; the focus
@@ -253,13 +254,6 @@ void Form1::UpdateSliderTip(std::optional<std::pair<ControlId, int>> dragged) {
     if (!dragged) return sliderTip_.Hide();
     sliderTip_.Show(window_, Handle(dragged->first),
                     Utf8ToWide(ui::SliderName(dragged->first, dragged->second)));
-}
-
-Palette Form1::Swatches() const {
-    Palette swatches{};
-    for (std::size_t k = 0; k < swatches.size(); ++k)
-        swatches[k] = backColours_[static_cast<std::size_t>(ui::kColourGroups[k].swatch)];
-    return swatches;
 }
 
 void Form1::MoveFocus(bool backwards) {

@@ -10,6 +10,7 @@
 #include "ui/slider.h"
 #include "win32/common/user32_window_system.h"
 #include "win32/common/windows_api.h"
+#include "win32/hue-weaver/accessible_names.h"
 #include "win32/hue-weaver/faded_text_box.h"
 #include "win32/hue-weaver/notice_balloon.h"
 #include "win32/hue-weaver/slider_tip.h"
@@ -93,7 +94,6 @@ class Form1 final : public ui::Controls,
     // Shows the tip of the slider that has the focus or is dragged (at `dragged` with its value),
     // or hides it.
     void UpdateSliderTip(std::optional<std::pair<ui::ControlId, int>> dragged = std::nullopt);
-    Palette Swatches() const;
     void OnMouseDown(UINT message, LPARAM lParam);
     void OnMouseUp(LPARAM lParam);
     LRESULT OnControlColour(UINT message, HDC dc, HWND control);
