@@ -6,15 +6,19 @@ namespace hue {
 
 void AnnouncementRamp(std::size_t length, std::vector<ColourValue>& ramp) {
     ramp.resize(length);
+    AnnouncementRampPart(length, 0, ramp);
+}
+
+void AnnouncementRampPart(std::size_t length, std::size_t first, std::span<ColourValue> part) {
     const double count = static_cast<double>(length);
-    for (std::size_t i = 1; i <= length; ++i) {
+    for (std::size_t i = first + 1; i <= first + part.size(); ++i) {
         // Double precision, divided first: 510 / L, then times the position.
         double rise = (510.0 / count) * static_cast<double>(i);
         if (rise > 255.0) rise = 255.0 - (rise - 255.0);
         const int hi = static_cast<int>(std::lrint(rise));
         const int lo = static_cast<int>(std::lrint(255.0 - rise));
         // The chat shows red hi and blue lo.
-        ramp[i - 1] = ComposeColour(hi, 0, lo);
+        part[i - 1 - first] = ComposeColour(hi, 0, lo);
     }
 }
 

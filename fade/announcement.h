@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "fade/colour.h"
@@ -15,5 +16,9 @@ Markup AnnouncementMarkup(TextView text);
 // each as the ColourValue the chat shows (its red is the pair the markup writes first). Makes `ramp`
 // `length` long.
 void AnnouncementRamp(std::size_t length, std::vector<ColourValue>& ramp);
+
+// AnnouncementRamp's colours of characters `first` to `first + part.size()` of a text of `length`
+// characters, so a long line's colours need not all be held at once.
+void AnnouncementRampPart(std::size_t length, std::size_t first, std::span<ColourValue> part);
 
 }  // namespace hue

@@ -17,6 +17,10 @@ constexpr WaveCounter WaveCounterAt(std::size_t position) {
     return static_cast<WaveCounter>((position - 1) % 4 + 1);
 }
 
+// Where the wave tag of `wave` puts a character: raised (+1, "<sup>"), lowered (-1, "<sub>") or on
+// the line (0, the closing tags, and no wave).
+constexpr int WaveRaise(WaveCounter wave) { return wave == 1 ? 1 : wave == 3 ? -1 : 0; }
+
 // Colours the slice character by character from one step past `start` to exactly `end`, one
 // "<Font Color=#RRGGBB>" group per character, with the next wave tag after it when `wavy` is set.
 Markup FadeSpan(TextView slice, Rgb start, Rgb end, bool wavy, WaveCounter& counter);

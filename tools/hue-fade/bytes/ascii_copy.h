@@ -1,0 +1,106 @@
+#pragma once
+
+// Sixteen code points at a time, for the writers' plain stretches: in a long line a colour lasts for
+// dozens of characters, and most of them are printable ASCII that is copied as it is.
+#include <array>
+#include <bit>
+#include <cstddef>
+#include <cstring>
+
+#include "fade/text.h"
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+namespace hue {
+
+#if defined(__SSE2__)
+
+// Sixteen code points as sixteen bytes; every code point above U+007F becomes a byte of 0x80 or more.
+inline __m128i SixteenAsBytes(const char32_t* text) {
+    const auto* at = reinterpret_cast<const __m128i*>(text);
+    // Code points stay below 2^31: the signed packing saturates them at 0x7FFF, the unsigned at 0xFF.
+    const __m128i first = _mm_packs_epi32(_mm_loadu_si128(at), _mm_loadu_si128(at + 1));
+    const __m128i second = _mm_packs_epi32(_mm_loadu_si128(at + 2), _mm_loadu_si128(at + 3));
+    return _mm_packus_epi16(first, second);
+}
+
+// All ones in the bytes that are printable ASCII, 0x20 to 0x7E.
+inline __m128i PrintableAscii(__m128i bytes) {
+    // Bytes of 0x80 and more are negative as signed bytes, so the first comparison rules them out.
+    return _mm_and_si128(_mm_cmpgt_epi8(bytes, _mm_set1_epi8(0x1F)),
+                         _mm_cmplt_epi8(bytes, _mm_set1_epi8(0x7F)));
+}
+
+#endif
+
+// The printable ASCII characters a format escapes, up to three; unused places hold 0, which is not
+// printable and so never taken for plain.
+using EscapedAscii = std::array<char, 3>;
+inline constexpr EscapedAscii kNoEscapes = {0, 0, 0};
+
+// Copies code points sixteen or four at a time while they are printable ASCII that the format does
+// not escape; returns how many it copied. In a long line a colour lasts for dozens of characters, and
+// copying many at once keeps the run's text within reach of a plain copy.
+inline std::size_t CopyPlainAscii(const char32_t* text, std::size_t count, char* out,
+                                  const EscapedAscii& escaped) {
+    std::size_t i = 0;
+#if defined(__SSE2__)
+    __m128i escapedBytes[3];
+    for (int k = 0; k < 3; ++k) escapedBytes[k] = _mm_set1_epi8(escaped[k]);
+    for (; count - i >= 16; i += 16) {
+        const __m128i bytes = SixteenAsBytes(text + i);
+        // The escaped characters are ASCII, so a wider code point whose byte is saturated never
+        // matches them.
+        const __m128i special = _mm_or_si128(
+            _mm_or_si128(_mm_cmpeq_epi8(bytes, escapedBytes[0]), _mm_cmpeq_epi8(bytes, escapedBytes[1])),
+            _mm_cmpeq_epi8(bytes, escapedBytes[2]));
+        const __m128i plain = _mm_andnot_si128(special, PrintableAscii(bytes));
+        // All sixteen are stored, as there is room for four bytes a code point; what follows the
+        // plain ones is written over.
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), bytes);
+        const auto mask = static_cast<unsigned>(_mm_movemask_epi8(plain));
+        if (mask != 0xFFFF) return i + static_cast<std::size_t>(std::countr_one(mask));
+    }
+    const __m128i belowPrintable = _mm_set1_epi32(0x1F);
+    const __m128i delete_ = _mm_set1_epi32(0x7F);
+    __m128i escapedWords[3];
+    for (int k = 0; k < 3; ++k) escapedWords[k] = _mm_set1_epi32(escaped[k]);
+    for (; count - i >= 4; i += 4) {
+        const __m128i characters = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + i));
+        // Code points stay below 2^31, so the signed comparisons hold.
+        __m128i plain =
+            _mm_and_si128(_mm_cmpgt_epi32(characters, belowPrintable), _mm_cmplt_epi32(characters, delete_));
+        const __m128i special = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi32(characters, escapedWords[0]),
+                                                          _mm_cmpeq_epi32(characters, escapedWords[1])),
+                                             _mm_cmpeq_epi32(characters, escapedWords[2]));
+        plain = _mm_andnot_si128(special, plain);
+        if (_mm_movemask_epi8(plain) != 0xFFFF) break;
+        const __m128i words = _mm_packs_epi32(characters, characters);
+        const int bytes = _mm_cvtsi128_si32(_mm_packus_epi16(words, words));
+        std::memcpy(out + i, &bytes, 4);
+    }
+#else
+    (void)text, (void)count, (void)out, (void)escaped;
+#endif
+    return i;
+}
+
+// Writes the text of a run: printable ASCII that the format does not escape many at a time where it
+// can, every other character through `putCharacter`.
+template <class PutCharacterFn>
+char* PutRunText(char* out, TextView text, const EscapedAscii& escaped, PutCharacterFn putCharacter) {
+    // A fast gradient over a short line gives every character a run of its own.
+    if (text.size() == 1) return putCharacter(out, text[0]);
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const std::size_t copied = CopyPlainAscii(text.data() + i, text.size() - i, out, escaped);
+        out += copied;
+        i += copied;
+        if (i < text.size()) out = putCharacter(out, text[i++]);
+    }
+    return out;
+}
+
+}  // namespace hue

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <string_view>
+
+namespace hue {
+
+// Where finished output goes: a file, a pipe, a string in a test or on a page.
+class ByteSink {
+  public:
+    virtual ~ByteSink() = default;
+    // Writes all of `bytes`; false when it could not.
+    virtual bool Write(std::string_view bytes) = 0;
+};
+
+// Output gathered in memory and handed to its sink in large pieces. Writers reserve room, write
+// through the pointer and commit what they wrote.
+class OutputBuffer {
+  public:
+    explicit OutputBuffer(ByteSink& sink) : sink_(sink) {}
+    OutputBuffer(const OutputBuffer&) = delete;
+    OutputBuffer& operator=(const OutputBuffer&) = delete;
+
+    // At least `bytes` writable bytes at the end of what is pending, which may be written out first.
+    char* Reserve(std::size_t bytes);
+    // Everything up to `end`, a pointer into the room last reserved, becomes pending.
+    void Commit(char* end) { size_ = static_cast<std::size_t>(end - data_.get()); }
+    void Append(std::string_view bytes);
+
+    std::size_t Pending() const { return size_; }
+    // Hands everything pending to the sink; false once the sink has failed.
+    bool Flush();
+    bool Failed() const { return failed_; }
+
+  private:
+    ByteSink& sink_;
+    bool failed_ = false;
+    std::unique_ptr<char[]> data_;
+    std::size_t size_ = 0;
+    std::size_t capacity_ = 0;
+};
+
+}  // namespace hue

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstddef>
+
+namespace hue {
+
+// Control characters would drive a terminal (an escape sequence can retitle the window or remap
+// keys) and are not allowed in an HTML page. C0 controls and DEL are shown in caret notation (^[,
+// ^?), C1 controls as cat -v shows them (M-^[). Tab is harmless and passes.
+inline bool IsShownAsCaret(char32_t c) {
+    return (c < 0x20 && c != '\t') || c == 0x7F || (c >= 0x80 && c <= 0x9F);
+}
+
+// Writes the caret form of a character for which IsShownAsCaret holds (2 or 4 bytes); returns the end.
+inline char* WriteCaretForm(char* out, char32_t c) {
+    if (c >= 0x80) {
+        *out++ = 'M';
+        *out++ = '-';
+        c -= 0x80;
+    }
+    *out++ = '^';
+    *out++ = static_cast<char>(c == 0x7F ? '?' : c + 0x40);
+    return out;
+}
+
+// The length of that caret form, which is also the columns a terminal gives it.
+inline int CaretFormLength(char32_t c) { return c >= 0x80 ? 4 : 2; }
+
+inline constexpr std::size_t kCaretFormMaxLength = 4;
+
+}  // namespace hue

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "tools/hue-fade/bytes/output_buffer.h"
+
+namespace hue {
+
+// A file descriptor as the place output goes, keeping the error of the write that failed.
+class FileSink final : public ByteSink {
+  public:
+    explicit FileSink(int fd) : fd_(fd) {}
+    bool Write(std::string_view bytes) override;
+    // The errno of the failed write; 0 while none failed.
+    int Error() const { return error_; }
+
+  private:
+    int fd_;
+    int error_ = 0;
+};
+
+}  // namespace hue

@@ -1,0 +1,803 @@
+// Runs the real hue-fade executable and checks what it prints and how it exits.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <pty.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <regex>
+#include <sstream>
+
+#include "fade/announcement.h"
+#include "fade/five_colour_fade.h"
+#include "fade/utf8.h"
+#include "tests/common/whole_file.h"
+#include "tests/unit/worked_example.h"
+
+namespace {
+
+struct Outcome {
+    std::string out;
+    std::string err;
+    int status;
+};
+
+std::string Quote(const std::string& argument) {
+    std::string quoted(1, '\'');
+    for (char c : argument) {
+        if (c == '\'') {
+            quoted.append("'\\''");
+        } else {
+            quoted.push_back(c);
+        }
+    }
+    quoted.push_back('\'');
+    return quoted;
+}
+
+// Runs hue-fade in a fresh folder that holds `files`, with `input` on standard input.
+Outcome RunHueFade(const std::vector<std::string>& arguments, const std::string& input = "",
+                   const std::map<std::string, std::string>& files = {}) {
+    const auto dir = std::filesystem::temp_directory_path() /
+                     ("hue-fade-test-" + std::to_string(getpid()) + "-" +
+                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::create_directories(dir);
+    std::ofstream(dir / "in", std::ios::binary) << input;
+    for (const auto& [name, contents] : files) std::ofstream(dir / name, std::ios::binary) << contents;
+    std::string command = "cd " + Quote(dir.string()) + " && " + Quote(HUE_FADE_PATH);
+    for (const auto& argument : arguments) command.append(" ").append(Quote(argument));
+    command.append(" <in >out 2>err");
+    const int raw = std::system(command.c_str());
+    Outcome outcome{hue::test::ReadWholeFile(dir / "out"), hue::test::ReadWholeFile(dir / "err"),
+                    WIFEXITED(raw) ? WEXITSTATUS(raw) : -1};
+    std::filesystem::remove_all(dir);
+    return outcome;
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+const std::string kHelloDefault(hue::test::kHelloWorldFaded);
+
+const std::string kRgbwk = "FF0000,00FF00,0000FF,FFFFFF,000000";
+const std::string kSixteen =
+    "000000,111111,222222,333333,444444,555555,666666,777777,888888,999999,AAAAAA,BBBBBB,CCCCCC,DDDDDD,"
+    "EEEEEE,FFFFFF";
+const std::string kSeventeen = kSixteen + ",FFFFFF";
+const hue::Palette kRgbwkPalette = {0x0000FF, 0x00FF00, 0xFF0000, 0xFFFFFF, 0x000000};
+
+TEST(HueFadeCommand, WorkedExamplesComeOutToTheCharacter) {
+    struct Case {
+        std::vector<std::string> arguments;
+        std::string out;
+    };
+    const Case cases[] = {
+        {{"--style", "bold", std::string(hue::test::kHelloWorld)}, "<b>" + kHelloDefault + "\n"},
+        {{"Hello", "world"}, kHelloDefault + "\n"},
+        {{"--colours", "FF0000,#00ff00,0000FF,ffffff,000000", "Hello"},
+         "<Font Color=#808000>H<Font Color=#00FF00>e<Font Color=#0000FF>l<Font Color=#FFFFFF>l"
+         "<Font Color=#000000>o\n"},
+        {{"--colours=" + kRgbwk, "--wavy", "Hello"},
+         "<Font Color=#808000><sup>H<Font Color=#00FF00></sup>e<Font Color=#0000FF><sub>l"
+         "<Font Color=#FFFFFF></sub>l<Font Color=#000000><sup>o\n"},
+        {{"--announce", "Test"},
+         "<Font Color=#800080>T<Font Color=#FF0000>e<Font Color=#800080>s<Font Color=#0000FF>t\n"},
+        {{"--announce", "\xE2\x80\xA2"}, "<Font Color=#0000FF>\xE2\x80\xA2\n"},
+        {{"--style", "underline", ""}, "<u>\n"},
+        {{"--style", "none", "--", "-x"}, "<Font Color=#00FF00>-<Font Color=#0000FF>x\n"},
+        {{"--format", "html", "--style", "bold", "--colours", kRgbwk, "Hello"},
+         "<b><span style=\"color:#808000\">H</span><span style=\"color:#00FF00\">e</span>"
+         "<span style=\"color:#0000FF\">l</span><span style=\"color:#FFFFFF\">l</span>"
+         "<span style=\"color:#000000\">o</span></b>\n"},
+        {{"--format=html", "--wavy", "--colours", kRgbwk, "Hello"},
+         "<span style=\"color:#808000\"><sup>H</sup></span><span style=\"color:#00FF00\">e</span>"
+         "<span style=\"color:#0000FF\"><sub>l</sub></span><span style=\"color:#FFFFFF\">l</span>"
+         "<span style=\"color:#000000\"><sup>o</sup></span>\n"},
+        {{"--format", "html", "--colours", "0A141E,0A141E,0A141E,0A141E,0A141E", "<&> \"a\""},
+         "<span style=\"color:#0A141E\">&lt;&amp;&gt; \"a\"</span>\n"},
+        {{"--format", "bbcode", "--style", "italic", "--colours", kRgbwk, "Hello"},
+         "[i][color=#808000]H[/color][color=#00FF00]e[/color][color=#0000FF]l[/color]"
+         "[color=#FFFFFF]l[/color][color=#000000]o[/color][/i]\n"},
+        {{"--format", "bbcode", "--wavy", "--colours", kRgbwk, "Hel"},
+         "[color=#00FF00][sup]H[/sup][/color][color=#0000FF]e[/color][color=#FFFFFF][sub]l[/sub][/color]\n"},
+        {{"--format", "bbcode", "--colours", "0A141E,0A141E,0A141E,0A141E,0A141E", "[b]"},
+         "[color=#0A141E][b][/color]\n"},
+        {{"--format", "ansi", "--style", "strike", "--colours", kRgbwk, "Hi"},
+         "\x1b[0;9;38;2;0;255;0mH\x1b[0;9;38;2;0;0;255mi\x1b[0m\n"},
+        // Two colours: one slice from the first to the second.
+        {{"--colours", "FF0000,0000FF", "Hello"},
+         "<Font Color=#CC0033>H<Font Color=#990066>e<Font Color=#660099>l<Font Color=#3300CC>l"
+         "<Font Color=#0000FF>o\n"},
+        {{"--colours", "FF0000,0000FF", "--space", "oklab", "Hello"},
+         "<Font Color=#D14460>H<Font Color=#A3528E>e<Font Color=#7551B6>l<Font Color=#4441DB>l"
+         "<Font Color=#0000FF>o\n"},
+        {{"--colours", "FF0000,00FF00,0000FF", "--wavy", "abc"},
+         "<Font Color=#808000><sup>a<Font Color=#00FF00></sup>b<Font Color=#0000FF><sub>c\n"},
+        {{"--format", "json", "--style", "bold", "--colours", "FF0000,0000FF", "ab\"\\"},
+         "[{\"text\":\"a\",\"color\":\"#BF0040\",\"bold\":true},"
+         "{\"text\":\"b\",\"color\":\"#800080\",\"bold\":true},"
+         "{\"text\":\"\\\"\",\"color\":\"#4000BF\",\"bold\":true},"
+         "{\"text\":\"\\\\\",\"color\":\"#0000FF\",\"bold\":true}]\n"},
+        {{"--format", "json", "--colours", "0A141E,0A141E", "a\tb"},
+         "[{\"text\":\"a\\u0009b\",\"color\":\"#0A141E\"}]\n"},
+        {{"--format", "json", "--style", "underline", ""}, "[\"\"]\n"},
+        {{"--format", "minimessage", "--style", "strike", "--colours", "FF0000,0000FF", "<\\x"},
+         "<st><#AA0055>\\<<#5500AA>\\\\<#0000FF>x\n"},
+        {{"--format", "minimessage", "--colours", "0A141E,0A141E", "</b>"}, "<#0A141E>\\</b>\n"},
+        {{"--format", "legacy", "--style", "italic", "--colours", "FF0000,0000FF", "a&b"},
+         "&#AA0055&oa&#5500AA&o&&#0000FF&ob\n"},
+        {{"--format", "legacy", "--colours", "0A141E,0A141E", "ab"}, "&#0A141Eab\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.arguments));
+        const Outcome outcome = RunHueFade(c.arguments);
+        EXPECT_EQ(outcome.status, 0) << outcome.err;
+        EXPECT_EQ(outcome.out, c.out);
+        EXPECT_EQ(outcome.err, "");
+    }
+}
+
+TEST(HueFadeCommand, FadesEveryLineOfStandardInput) {
+    const Outcome outcome = RunHueFade({"--style", "italic"}, "Hello world\r\n\nab");
+    EXPECT_EQ(outcome.status, 0);
+    EXPECT_EQ(outcome.out, "<i>" + kHelloDefault + "\n<i>\n<i><Font Color=#00FF00>a<Font Color=#0000FF>b\n");
+}
+
+TEST(HueFadeCommand, CountsCodePoints) {
+    const Outcome outcome = RunHueFade({"\xF0\x9F\x98\x80\xC3\xA9"});
+    EXPECT_EQ(outcome.out, "<Font Color=#00FF00>\xF0\x9F\x98\x80<Font Color=#0000FF>\xC3\xA9\n");
+}
+
+// The chat markup is the engine's own, byte for byte, however long the line and whatever it holds.
+TEST(HueFadeCommand, ChatMarkupIsTheEnginesFade) {
+    std::vector<std::string> texts = {
+        "a", "ab", "abc", "Hello world", "\xF0\x9F\x98\x80 \xC3\xA9t\xC3\xA9 <&>", std::string(56, 'x'),
+        std::string(40000, 'y'),
+        // Lengths again, around the longest whose colours are kept.
+        "cd", std::string(56, 'z'), std::string(256, 'p'), std::string(257, 'q'), std::string(258, 'r'),
+        std::string(257, 's'), "ef"};
+    std::string input;
+    for (const auto& text : texts) input += text + "\n";
+    for (const bool wavy : {false, true}) {
+        std::vector<std::string> arguments = {"--colours", "000000,1F0000,0A0B0C,FFFFFF,123456"};
+        if (wavy) arguments.push_back("--wavy");
+        const Outcome outcome = RunHueFade(arguments, input);
+        ASSERT_EQ(outcome.status, 0) << outcome.err;
+        const std::vector<std::string> lines = Lines(outcome.out);
+        ASSERT_EQ(lines.size(), texts.size());
+        for (std::size_t i = 0; i < texts.size(); ++i) {
+            const hue::Palette palette = {0x000000, 0x00001F, 0x0C0B0A, 0xFFFFFF, 0x563412};
+            EXPECT_EQ(lines[i], hue::FadeFiveColours(palette, *hue::DecodeUtf8(texts[i]), wavy))
+                << "line " << i + 1 << (wavy ? " wavy" : "");
+        }
+    }
+}
+
+TEST(HueFadeCommand, BadCommandLinesAreRefusedWithOneLineAndStatusTwo) {
+    struct Case {
+        std::vector<std::string> arguments;
+        std::string errorMentions;
+    };
+    const Case cases[] = {
+        {{"--shout", "x"}, "unknown option '--shout'"},
+        {{"--colours", "FF0000", "x"}, "2 to 16 colours, got 1"},
+        {{"--colours", "0,1,2,3,4,5,6,7,8,9,A,B,C,D,E,F,0", "x"}, "'0' is not six hex digits"},
+        {{"--colours", std::string("000000") + std::string(16, 'x'), "x"}, "is not six hex digits"},
+        {{"--colours", kSeventeen, "x"}, "2 to 16 colours, got 17"},
+        {{"--colours", "", "x"}, "colour '' is not six hex digits"},
+        {{"--space", "hsv", "x"}, "unknown space 'hsv'"},
+        {{"--announce", "--space", "oklab", "x"}, "--announce takes no"},
+        {{"--format", "json", "--wavy", "x"}, "json format cannot raise letters"},
+        {{"--format", "minimessage", "--wavy", "x"}, "minimessage format cannot raise letters"},
+        {{"--wavy", "--format=legacy", "x"}, "legacy format cannot raise letters"},
+        {{"--preview", "--color=sometimes", "x"}, "unknown --color 'sometimes'"},
+        {{"--preview", "--depth", "8", "x"}, "unknown --depth '8'"},
+        {{"--colours", "FF0000,00FF0,0000FF,FFFFFF,000000", "x"}, "'00FF0' is not six hex digits"},
+        {{"--colours", "FF0000,00FG00,0000FF,FFFFFF,000000", "x"}, "'00FG00' is not six hex digits"},
+        {{"--colours"}, "--colours needs a value"},
+        {{"--style", "loud", "x"}, "unknown style 'loud'"},
+        {{"--announce", "--wavy", "x"}, "--announce takes no"},
+        {{"--announce", "--style", "bold", "x"}, "--announce takes no"},
+        {{"--format", "rtf", "x"}, "unknown format 'rtf'"},
+        {{"--format"}, "--format needs a value"},
+        {{"--preview", "--format", "html", "x"}, "--preview writes the ansi format"},
+        {{"--invalid=skip", "x"}, "unknown --invalid 'skip'"},
+        {{"--input"}, "--input needs a file name"},
+        {{"--input", "-", "x"}, "give TEXT or --input, not both"},
+        {{"\xC3"}, "TEXT is not valid UTF-8"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.arguments));
+        const Outcome outcome = RunHueFade(c.arguments);
+        EXPECT_EQ(outcome.status, 2);
+        EXPECT_NE(outcome.err.find(c.errorMentions), std::string::npos) << outcome.err;
+        EXPECT_EQ(Lines(outcome.err).size(), 1u) << outcome.err;
+        EXPECT_EQ(outcome.out, "");
+    }
+}
+
+// Output that cannot be written is said on standard error, as cat says it, with status 1: for a
+// line, a stream of lines, the help and the version alike.
+TEST(HueFadeCommand, SaysWhyTheOutputCouldNotBeWritten) {
+    if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "this machine has no /dev/full";
+    const std::vector<std::string> commands = {"hi", "--format html <in", "--help", "--version"};
+    for (const std::string& arguments : commands) {
+        SCOPED_TRACE(arguments);
+        const auto dir =
+            std::filesystem::temp_directory_path() / ("hue-fade-full-" + std::to_string(getpid()));
+        std::filesystem::create_directories(dir);
+        std::ofstream(dir / "in") << std::string(200000, 'x') << "\n";
+        const std::string command = "cd " + Quote(dir.string()) + " && " + Quote(HUE_FADE_PATH) + " " +
+                                    arguments + " >/dev/full 2>err";
+        const int raw = std::system(command.c_str());
+        EXPECT_EQ(WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, 1);
+        EXPECT_EQ(hue::test::ReadWholeFile(dir / "err"), "hue-fade: write error: No space left on device\n");
+        std::filesystem::remove_all(dir);
+    }
+}
+
+// A filter reports every bad line by its number and fades all the others.
+TEST(HueFadeCommand, BadLinesAreReportedAndTheRestIsFaded) {
+    const Outcome outcome = RunHueFade({"--colours", "00FF00,00FF00,00FF00,00FF00,00FF00"},
+                                       "one\nt\xffwo\nthree\n\xC0\xAF\nfour");
+    EXPECT_EQ(outcome.status, 2);
+    EXPECT_EQ(outcome.err,
+              "hue-fade: line 2 is not valid UTF-8\n"
+              "hue-fade: line 4 is not valid UTF-8\n");
+    const std::string green = "<Font Color=#00FF00>";
+    EXPECT_EQ(outcome.out, green + "o" + green + "n" + green + "e\n" + green + "t" + green + "h" + green +
+                               "r" + green + "e" + green + "e\n" + green + "f" + green + "o" + green + "u" +
+                               green + "r\n");
+}
+
+// The text of chat markup, its font-colour tags taken out.
+std::string WithoutColourTags(const std::string& markup) {
+    return std::regex_replace(markup, std::regex("<Font Color=#[0-9A-F]{6}>"), "");
+}
+
+TEST(HueFadeCommand, ReplaceGivesOneReplacementCharacterPerMaximalSubpart) {
+    const std::string r = "\xEF\xBF\xBD";  // U+FFFD
+    struct Case {
+        std::string input;
+        std::string faded;
+    };
+    const Case cases[] = {
+        // The example the Unicode standard gives for its recommended practice.
+        {"\x61\xF1\x80\x80\xE1\x80\xC2\x62\x80\x63\x80\xBF\x64",
+         "a" + r + r + r + "b" + r + "c" + r + r + "d"},
+        {"\xC0\xAF", r + r},                  // overlong: C0 can never lead
+        {"\xE0\x80\xAF", r + r + r},          // overlong three-byte form
+        {"\xED\xA0\x80", r + r + r},          // a surrogate
+        {"\xF4\x90\x80\x80", r + r + r + r},  // beyond U+10FFFF
+        {"\xF0\x9F\x98", r},                  // cut short at the end of the line
+        {"\xF0\x9F\x98x", r + "x"},           // cut short before a letter
+        {"\xE2\x28\xA1", r + "(" + r},        // a bad second byte starts over
+        {"ok \xC3\xA9", "ok \xC3\xA9"},       // valid lines pass untouched
+    };
+    std::string input;
+    for (const Case& c : cases) input += c.input + "\n";
+    const Outcome outcome = RunHueFade({"--invalid=replace"}, input);
+    EXPECT_EQ(outcome.status, 0);
+    EXPECT_EQ(outcome.err, "");
+    const std::vector<std::string> lines = Lines(outcome.out);
+    ASSERT_EQ(lines.size(), std::size(cases));
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        EXPECT_EQ(WithoutColourTags(lines[i]), cases[i].faded) << ::testing::PrintToString(cases[i].input);
+    }
+    // Each replacement is one character of the fade: two for "\xC0\xAF" and the "x" make three.
+    const Outcome text = RunHueFade({"--invalid", "replace",
+                                     "\xC0\xAF"
+                                     "x"});
+    EXPECT_EQ(text.status, 0);
+    EXPECT_EQ(text.out, "<Font Color=#00FF00>" + r + "<Font Color=#0000FF>" + r + "<Font Color=#00FF00>x\n");
+}
+
+// Our own colour escapes, "ESC[0" with attributes and "m", taken out of terminal output.
+std::string WithoutColourEscapes(const std::string& text) {
+    return std::regex_replace(text, std::regex("\x1b\\[0(;[0-9]+)*m"), "");
+}
+
+// The first raw control character in `text` (C0 but tab and newline, DEL, C1 in UTF-8), if any.
+::testing::AssertionResult HasNoRawControls(const std::string& text) {
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        const bool c0 = byte < 0x20 && byte != '\t' && byte != '\n';
+        const bool c1 = byte == 0xC2 && i + 1 < text.size() &&
+                        static_cast<unsigned char>(text[i + 1]) >= 0x80 &&
+                        static_cast<unsigned char>(text[i + 1]) <= 0x9F;
+        if (c0 || byte == 0x7F || c1) {
+            return ::testing::AssertionFailure()
+                   << "raw control at byte " << i << " of " << ::testing::PrintToString(text);
+        }
+    }
+    return ::testing::AssertionSuccess();
+}
+
+TEST(HueFadeCommand, PreviewAndHtmlNeverWriteControlCharacters) {
+    struct Case {
+        std::string input;
+        std::string shown;
+    };
+    const Case cases[] = {
+        {"a\x1b]0;pwned\x07"
+         "b",
+         "a^[]0;pwned^Gb"},                      // set the window title
+        {"\x1b[2J\x1b[H", "^[[2J^[[H"},          // clear the screen
+        {"\x1b[0;31mred", "^[[0;31mred"},        // shaped like the preview's own escapes
+        {"\x1bP+q544e\x1b\\", "^[P+q544e^[\\"},  // a device control string
+        {"\xC2\x9B"
+         "31m",
+         "M-^[31m"},  // the one-byte CSI of C1
+        {"\xC2\x9D"
+         "0;x\xC2\x9C",
+         "M-^]0;xM-^\\"},  // the one-byte OSC and ST
+        {"del\x7F", "del^?"},
+        {std::string("nul\0!", 5), "nul^@!"},
+        {"bell\x07\x08", "bell^G^H"},
+        {"mid\rline", "mid^Mline"},
+        {"tab\tok", "tab\tok"},  // a tab is harmless and passes
+    };
+    const std::vector<std::vector<std::string>> commands = {
+        {"--preview"},
+        {"--preview", "--colours", "123456,123456,123456,123456,123456"},  // one run of one colour
+        {"--format", "ansi", "--clusters", "--style", "underline"},
+        {"--preview", "--wavy"},
+        {"--format", "html"},
+    };
+    std::string input;
+    for (const Case& c : cases) input += c.input + "\n";
+    for (const auto& command : commands) {
+        SCOPED_TRACE(::testing::PrintToString(command));
+        const Outcome outcome = RunHueFade(command, input);
+        EXPECT_EQ(outcome.status, 0) << outcome.err;
+        const bool html = command[0] == "--format" && command[1] == "html";
+        const std::string visible = html ? std::regex_replace(outcome.out, std::regex("<[^>]*>"), "")
+                                         : WithoutColourEscapes(outcome.out);
+        EXPECT_TRUE(HasNoRawControls(visible));
+        if (std::find(command.begin(), command.end(), "--wavy") != command.end()) continue;
+        const std::vector<std::string> lines = Lines(visible);
+        ASSERT_EQ(lines.size(), std::size(cases));
+        for (std::size_t i = 0; i < lines.size(); ++i) EXPECT_EQ(lines[i], cases[i].shown);
+    }
+}
+
+TEST(HueFadeCommand, PreviewShowsTheWaveOnThreeRows) {
+    struct Case {
+        std::vector<std::string> arguments;
+        std::vector<std::string> rows;
+    };
+    const Case cases[] = {
+        {{"Hello"}, {"H   o", " e l", "  l"}},
+        {{"ab"}, {"a", " b", ""}},
+        // Wide characters take two columns, so the blanks under them are two wide; a tab stays a tab.
+        {{"\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E\t!"},
+         {"\xE6\x97\xA5    \t!", "  \xE6\x9C\xAC  \t", "    \xE8\xAA\x9E"}},
+        // Control characters are shown in their two columns.
+        {{"--", "\x01xy"}, {"^A", "  x", "   y"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.arguments));
+        std::vector<std::string> arguments = {"--preview", "--wavy"};
+        arguments.insert(arguments.end(), c.arguments.begin(), c.arguments.end());
+        const Outcome outcome = RunHueFade(arguments);
+        EXPECT_EQ(outcome.status, 0) << outcome.err;
+        EXPECT_EQ(Lines(WithoutColourEscapes(outcome.out)), c.rows);
+    }
+}
+
+// One colour per character as each format carries it: the colour as RRGGBB and the character.
+using ColouredCharacters = std::vector<std::pair<std::string, std::string>>;
+
+// Adds every code point of `text` in `colour`.
+void AddCharacters(ColouredCharacters& out, const std::string& colour, const std::string& text) {
+    const auto decoded = hue::DecodeUtf8(text);
+    for (const char32_t c : *decoded) out.emplace_back(colour, hue::EncodeUtf8(std::u32string(1, c)));
+}
+
+// Reads the colour of every character back out of one format. Texts hold no markup characters.
+ColouredCharacters ReadColours(const std::string& format, const std::string& line) {
+    ColouredCharacters characters;
+    std::regex run;
+    if (format == "chat") run = std::regex("<Font Color=#([0-9A-F]{6})>(?:</?su[pb]>)?([^<]*)");
+    if (format == "html") run = std::regex("<span style=\"color:#([0-9A-F]{6})\">(?:<su[pb]>)?([^<]*)");
+    if (format == "bbcode") run = std::regex("\\[color=#([0-9A-F]{6})\\](?:\\[su[pb]\\])?([^\\[]*)");
+    if (format == "ansi") run = std::regex("\x1b\\[0(?:;[0-9])?;38;2;([0-9]+);([0-9]+);([0-9]+)m([^\x1b]*)");
+    if (format == "json") run = std::regex("\\{\"text\":\"([^\"]*)\",\"color\":\"#([0-9A-F]{6})\"[^}]*\\}");
+    if (format == "minimessage") run = std::regex("<#([0-9A-F]{6})>([^<]*)");
+    if (format == "legacy") run = std::regex("&#([0-9A-F]{6})(?:&[lonm])?([^&]*)");
+    for (std::sregex_iterator it(line.begin(), line.end(), run), end; it != end; ++it) {
+        const std::smatch& m = *it;
+        if (format == "json") {
+            AddCharacters(characters, m[2], m[1]);
+            continue;
+        }
+        if (format != "ansi") {
+            AddCharacters(characters, m[1], m[2]);
+            continue;
+        }
+        char hex[7];
+        std::snprintf(hex, sizeof hex, "%02X%02X%02X", std::stoi(m[1]), std::stoi(m[2]), std::stoi(m[3]));
+        AddCharacters(characters, hex, m[4]);
+    }
+    return characters;
+}
+
+// The terminal's three wavy rows put back into one: group i is on row 0 when i % 4 == 0, on row 2
+// when i % 4 == 2 and on row 1 otherwise. The texts of the wavy runs hold no blanks.
+ColouredCharacters ReadWavyTerminalColours(const std::vector<std::string>& rows) {
+    std::vector<ColouredCharacters> perRow;
+    for (const std::string& row : rows) {
+        ColouredCharacters characters;
+        for (auto& [colour, character] : ReadColours("ansi", row)) {
+            if (character != " ") characters.emplace_back(colour, character);
+        }
+        perRow.push_back(characters);
+    }
+    ColouredCharacters merged;
+    std::size_t taken[3] = {0, 0, 0};
+    for (std::size_t i = 0;; ++i) {
+        const std::size_t row = i % 4 == 0 ? 0 : i % 4 == 2 ? 2 : 1;
+        if (taken[row] == perRow[row].size()) break;
+        merged.push_back(perRow[row][taken[row]++]);
+    }
+    return merged;
+}
+
+TEST(HueFadeCommand, EveryFormatCarriesTheSameColours) {
+    // 56 characters put 14 in the first slice, where single precision decides a tie (0 to 31).
+    const std::vector<std::string> texts = {
+        "Hello",
+        std::string(56, 'x'),
+        "abcdefghijklmnopqrstuvwxyz0123456789",
+        "e\xCC\x81\xF0\x9F\x91\x8D\xF0\x9F\x8F\xBD\xF0\x9F\x87\xAB\xF0\x9F\x87\xB7zz",
+        // Longer than the lines whose colours hue-fade keeps by their length.
+        std::string(300, 'w'),
+    };
+    std::string input;
+    for (const auto& text : texts) input += text + "\n";
+    const std::vector<std::vector<std::string>> variants = {
+        {"--colours", "000000,1F0000,0A0B0C,FFFFFF,123456"},
+        {"--colours", "000000,1F0000,0A0B0C,FFFFFF,123456", "--style", "bold", "--clusters"},
+        {"--colours", "FF0000,00FF00,0000FF,FFFFFF,000000", "--wavy"},
+        {"--colours", "FF0000,00FF00,0000FF,FFFFFF,000000", "--wavy", "--clusters"},
+        {"--announce"},
+        {"--announce", "--clusters"},
+        {"--colours", "FF0000,0000FF", "--style", "italic"},
+        {"--colours", kSixteen, "--style", "strike", "--clusters"},
+        {"--colours", "FF0000,0000FF,FFFF00", "--space", "oklab", "--style", "underline"},
+        {"--colours", kSixteen, "--space", "oklab", "--wavy"},
+    };
+    for (const auto& variant : variants) {
+        SCOPED_TRACE(::testing::PrintToString(variant));
+        const bool wavy = std::find(variant.begin(), variant.end(), "--wavy") != variant.end();
+        std::map<std::string, std::vector<std::string>> lines;
+        std::vector<std::string> formats = {"chat", "html", "bbcode", "ansi"};
+        if (!wavy) formats.insert(formats.end(), {"json", "minimessage", "legacy"});
+        for (const std::string& format : formats) {
+            std::vector<std::string> arguments = variant;
+            arguments.insert(arguments.end(), {"--format", format});
+            const Outcome outcome = RunHueFade(arguments, input);
+            ASSERT_EQ(outcome.status, 0) << outcome.err;
+            lines[format] = Lines(outcome.out);
+        }
+        ASSERT_EQ(lines["chat"].size(), texts.size());
+        for (std::size_t i = 0; i < texts.size(); ++i) {
+            const ColouredCharacters chat = ReadColours("chat", lines["chat"][i]);
+            ASSERT_EQ(chat.size(), hue::DecodeUtf8(texts[i])->size());
+            EXPECT_EQ(ReadColours("html", lines["html"][i]), chat) << "html, line " << i + 1;
+            EXPECT_EQ(ReadColours("bbcode", lines["bbcode"][i]), chat) << "bbcode, line " << i + 1;
+            if (!wavy) {
+                for (const std::string format : {"ansi", "json", "minimessage", "legacy"})
+                    EXPECT_EQ(ReadColours(format, lines[format][i]), chat) << format << ", line " << i + 1;
+            } else if (std::all_of(texts[i].begin(), texts[i].end(), [](char c) { return c > 0; })) {
+                // Put back together character by character, which takes one character per group.
+                const std::vector<std::string> rows(lines["ansi"].begin() + static_cast<long>(3 * i),
+                                                    lines["ansi"].begin() + static_cast<long>(3 * i + 3));
+                EXPECT_EQ(ReadWavyTerminalColours(rows), chat) << "ansi, line " << i + 1;
+            }
+        }
+    }
+}
+
+TEST(HueFadeCommand, ClustersGiveOneColourPerUserPerceivedCharacter) {
+    const std::string eAcute = "e\xCC\x81";  // e and a combining acute
+    const std::string family = "\xF0\x9F\x91\xA8\xE2\x80\x8D\xF0\x9F\x91\xA9\xE2\x80\x8D\xF0\x9F\x91\xA7";
+    const std::string flag = "\xF0\x9F\x87\xAB\xF0\x9F\x87\xB7";   // two regional indicators
+    const std::string thumb = "\xF0\x9F\x91\x8D\xF0\x9F\x8F\xBD";  // with a skin tone
+    const std::string text = eAcute + family + flag + thumb;
+
+    const Outcome clusters = RunHueFade({"--clusters", "--colours", kRgbwk, text});
+    EXPECT_EQ(clusters.status, 0) << clusters.err;
+    // Four clusters are faded as four characters.
+    const std::vector<std::string> colours = {"00FF00", "0000FF", "FFFFFF", "000000"};
+    const std::vector<std::string> groups = {eAcute, family, flag, thumb};
+    std::string expected;
+    for (std::size_t i = 0; i < groups.size(); ++i)
+        expected += "<Font Color=#" + colours[i] + ">" + groups[i];
+    EXPECT_EQ(clusters.out, expected + "\n");
+
+    // Without --clusters every one of the 11 code points is its own group, as the chat tool sends.
+    const Outcome codePoints = RunHueFade({"--colours", kRgbwk, text});
+    EXPECT_EQ(codePoints.out, hue::FadeFiveColours(kRgbwkPalette, *hue::DecodeUtf8(text), false) + "\n");
+    EXPECT_EQ(ReadColours("chat", Lines(codePoints.out).at(0)).size(), 11u);
+}
+
+// hue-fade fed through a pipe and read through a pipe or a terminal, so a test can feed it and read
+// it line by line.
+class RunningHueFade {
+  public:
+    enum class Reader { Pipe, Terminal };
+
+    // Each variable of `environment` set to its value, or unset for none.
+    using Environment = std::map<std::string, std::optional<std::string>>;
+
+    RunningHueFade(std::vector<std::string> arguments, Reader reader, const Environment& environment = {}) {
+        int input[2], output[2];
+        if (pipe2(input, O_CLOEXEC) != 0) return;
+        if (reader == Reader::Pipe ? pipe2(output, O_CLOEXEC) != 0
+                                   : openpty(&output[0], &output[1], nullptr, nullptr, nullptr) != 0) {
+            return;
+        }
+        for (const int fd : output) fcntl(fd, F_SETFD, FD_CLOEXEC);
+        arguments.insert(arguments.begin(), HUE_FADE_PATH);
+        std::vector<char*> argv;
+        for (auto& argument : arguments) argv.push_back(argument.data());
+        argv.push_back(nullptr);
+        pid_ = fork();
+        if (pid_ == 0) {
+            for (const auto& [name, value] : environment) {
+                if (value) {
+                    setenv(name.c_str(), value->c_str(), 1);
+                } else {
+                    unsetenv(name.c_str());
+                }
+            }
+            dup2(input[0], STDIN_FILENO);
+            dup2(output[1], STDOUT_FILENO);
+            execv(argv[0], argv.data());
+            _exit(127);
+        }
+        close(input[0]);
+        close(output[1]);
+        in_ = input[1];
+        out_ = output[0];
+    }
+    ~RunningHueFade() {
+        if (in_ >= 0) close(in_);
+        if (out_ >= 0) close(out_);
+        if (pid_ > 0) {
+            kill(pid_, SIGKILL);
+            waitpid(pid_, nullptr, 0);
+        }
+    }
+
+    bool Started() const { return pid_ > 0; }
+
+    bool Write(const std::string& bytes) {
+        return write(in_, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size());
+    }
+
+    // The next line of output, waiting for it at most `patience`; nothing when it does not come.
+    std::optional<std::string> ReadLine(std::chrono::milliseconds patience) {
+        const auto deadline = std::chrono::steady_clock::now() + patience;
+        while (true) {
+            if (const std::size_t newline = pending_.find('\n'); newline != std::string::npos) {
+                std::string line = pending_.substr(0, newline);
+                pending_.erase(0, newline + 1);
+                return line;
+            }
+            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+                deadline - std::chrono::steady_clock::now());
+            pollfd query{out_, POLLIN, 0};
+            if (left.count() <= 0 || poll(&query, 1, static_cast<int>(left.count())) <= 0)
+                return std::nullopt;
+            char buffer[4096];
+            const ssize_t count = read(out_, buffer, sizeof buffer);
+            if (count <= 0) return std::nullopt;
+            pending_.append(buffer, static_cast<std::size_t>(count));
+        }
+    }
+
+    // Closes standard input and waits for the exit status.
+    int Finish() {
+        close(in_);
+        in_ = -1;
+        int status = 0;
+        waitpid(pid_, &status, 0);
+        pid_ = -1;
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
+  private:
+    pid_t pid_ = -1;
+    int in_ = -1;
+    int out_ = -1;
+    std::string pending_;
+};
+
+TEST(HueFadeCommand, AnswersEveryLineWhileTheInputIsStillOpen) {
+    // Generous: the machine is shared and slow; a line held back would never come at all.
+    constexpr std::chrono::seconds kPatience{20};
+    struct Case {
+        std::vector<std::string> arguments;
+        RunningHueFade::Reader reader;
+        int rowsPerLine;
+    };
+    const Case cases[] = {
+        {{}, RunningHueFade::Reader::Pipe, 1},
+        {{"--preview"}, RunningHueFade::Reader::Pipe, 1},
+        {{"--format", "html"}, RunningHueFade::Reader::Pipe, 1},
+        {{"--preview", "--wavy"}, RunningHueFade::Reader::Terminal, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.arguments) +
+                     (c.reader == RunningHueFade::Reader::Terminal ? " on a terminal" : " into a pipe"));
+        RunningHueFade hueFade(c.arguments, c.reader);
+        ASSERT_TRUE(hueFade.Started());
+        for (const std::string word : {"one", "two"}) {
+            ASSERT_TRUE(hueFade.Write(word + "\n"));
+            const auto line = hueFade.ReadLine(kPatience);
+            ASSERT_TRUE(line) << "no line for '" << word << "' while standard input is open";
+            EXPECT_NE(line->find(word.substr(0, 1)), std::string::npos) << *line;
+            for (int row = 1; row < c.rowsPerLine; ++row) ASSERT_TRUE(hueFade.ReadLine(kPatience));
+        }
+        EXPECT_EQ(hueFade.Finish(), 0);
+    }
+}
+
+// The preview colours by the terminal and the environment; --format ansi always writes 24 bits.
+TEST(HueFadeCommand, PreviewColoursFollowTheTerminalRules) {
+    constexpr std::chrono::seconds kPatience{20};
+    using Reader = RunningHueFade::Reader;
+    enum class Shown { Plain, TrueColour, Palette256, Palette16 };
+    struct Case {
+        std::vector<std::string> arguments;
+        RunningHueFade::Environment environment;
+        Reader reader;
+        Shown shown;
+    };
+    const Case cases[] = {
+        {{"--preview"}, {}, Reader::Terminal, Shown::Palette256},
+        {{"--preview"}, {}, Reader::Pipe, Shown::Plain},
+        {{"--preview"}, {{"COLORTERM", "truecolor"}}, Reader::Terminal, Shown::TrueColour},
+        {{"--preview"}, {{"COLORTERM", "24bit"}}, Reader::Terminal, Shown::TrueColour},
+        {{"--preview"}, {{"NO_COLOR", "1"}}, Reader::Terminal, Shown::Plain},
+        {{"--preview"}, {{"NO_COLOR", ""}}, Reader::Terminal, Shown::Palette256},
+        {{"--preview"}, {{"TERM", "dumb"}}, Reader::Terminal, Shown::Plain},
+        {{"--preview"}, {{"FORCE_COLOR", "1"}}, Reader::Pipe, Shown::Palette256},
+        {{"--preview"}, {{"FORCE_COLOR", ""}}, Reader::Pipe, Shown::Plain},
+        {{"--preview", "--color=always"},
+         {{"NO_COLOR", "1"}, {"TERM", "dumb"}},
+         Reader::Pipe,
+         Shown::Palette256},
+        {{"--preview", "--color", "never"}, {{"FORCE_COLOR", "1"}}, Reader::Terminal, Shown::Plain},
+        {{"--preview", "--depth", "16"}, {{"COLORTERM", "truecolor"}}, Reader::Terminal, Shown::Palette16},
+        {{"--preview", "--depth=24"}, {}, Reader::Terminal, Shown::TrueColour},
+        {{"--preview", "--wavy"}, {{"NO_COLOR", "1"}}, Reader::Terminal, Shown::Plain},
+        {{"--format", "ansi"}, {{"NO_COLOR", "1"}}, Reader::Terminal, Shown::TrueColour},
+        {{"--format", "ansi"}, {}, Reader::Pipe, Shown::TrueColour},
+    };
+    // Red to blue over "Hi": H is 800080, i is 0000FF.
+    const std::map<Shown, std::string> expected = {
+        {Shown::Plain, "Hi"},
+        {Shown::TrueColour, "\x1b[0;38;2;128;0;128mH\x1b[0;38;2;0;0;255mi\x1b[0m"},
+        {Shown::Palette256, "\x1b[0;38;5;90mH\x1b[0;38;5;21mi\x1b[0m"},
+        {Shown::Palette16, "\x1b[0;35mH\x1b[0;34mi\x1b[0m"},
+    };
+    for (const Case& c : cases) {
+        RunningHueFade::Environment environment = {
+            {"TERM", "xterm"}, {"NO_COLOR", {}}, {"FORCE_COLOR", {}}, {"COLORTERM", {}}};
+        for (const auto& [name, value] : c.environment) environment[name] = value;
+        SCOPED_TRACE(::testing::PrintToString(c.arguments) + " " + ::testing::PrintToString(c.environment) +
+                     (c.reader == Reader::Terminal ? " on a terminal" : " into a pipe"));
+        std::vector<std::string> arguments = c.arguments;
+        arguments.insert(arguments.end(), {"--colours", "FF0000,0000FF"});
+        RunningHueFade hueFade(arguments, c.reader, environment);
+        ASSERT_TRUE(hueFade.Started());
+        ASSERT_TRUE(hueFade.Write("Hi\n"));
+        std::optional<std::string> line = hueFade.ReadLine(kPatience);
+        ASSERT_TRUE(line);
+        // A terminal ends lines with "\r\n".
+        if (!line->empty() && line->back() == '\r') line->pop_back();
+        if (std::find(arguments.begin(), arguments.end(), "--wavy") != arguments.end()) {
+            EXPECT_EQ(*line, "H");
+        } else {
+            EXPECT_EQ(*line, expected.at(c.shown));
+        }
+        EXPECT_EQ(hueFade.Finish(), 0);
+    }
+}
+
+// Neighbours whose colours differ but share a palette entry share one escape, in short lines and in
+// lines longer than the kept lengths alike.
+TEST(HueFadeCommand, PaletteEscapesOnlyWhereTheEntryChanges) {
+    const std::string longLine(300, 'x');
+    const Outcome outcome =
+        RunHueFade({"--preview", "--color=always", "--depth", "256", "--colours", "FF0000,FE0000"},
+                   "abc\n" + longLine + "\n");
+    ASSERT_EQ(outcome.status, 0) << outcome.err;
+    EXPECT_EQ(outcome.out, "\x1b[0;38;5;196mabc\x1b[0m\n\x1b[0;38;5;196m" + longLine + "\x1b[0m\n");
+    const Outcome sixteen =
+        RunHueFade({"--preview", "--color=always", "--depth", "16", "--colours", "FF0000,FE0000"}, "abc\n");
+    EXPECT_EQ(sixteen.out, "\x1b[0;91mabc\x1b[0m\n");
+}
+
+// JSON text components are valid JSON for any line, and carry its text.
+TEST(HueFadeCommand, JsonIsValidForAnyInput) {
+    const std::string input = std::string("quote\" back\\ slash/ tab\t nul\0 esc\x1b del\x7f", 39) +
+                              " \xC2\x85 \xE2\x80\xA8 \xF0\x9F\x98\x80 <&>\n\n{}[]\n";
+    const auto dir = std::filesystem::temp_directory_path() / ("hue-fade-json-" + std::to_string(getpid()));
+    std::filesystem::create_directories(dir);
+    std::ofstream(dir / "in", std::ios::binary) << input;
+    const std::string check =
+        "import json, sys\n"
+        "lines = open(sys.argv[1], 'rb').read().decode().split('\\n')[:-1]\n"
+        "texts = [''.join(c if isinstance(c, str) else c['text'] for c in json.loads(line)) for line in "
+        "lines]\n"
+        "expected = open(sys.argv[2], 'rb').read().decode().split('\\n')[:-1]\n"
+        "sys.exit(0 if texts == expected else 1)\n";
+    std::ofstream(dir / "check.py") << check;
+    const std::string command = "cd " + Quote(dir.string()) + " && " + Quote(HUE_FADE_PATH) +
+                                " --format json --style bold <in >out && python3 check.py out in";
+    EXPECT_EQ(std::system(command.c_str()), 0) << hue::test::ReadWholeFile(dir / "out");
+    std::filesystem::remove_all(dir);
+}
+
+TEST(HueFadeCommand, ReadsInputFilesInTurn) {
+    const std::map<std::string, std::string> files = {{"a.txt", "ab\n"}, {"b.txt", "cd\nt\xFFo\nef"}};
+    const std::string ab = "<Font Color=#00FF00>a<Font Color=#0000FF>b\n";
+    const std::string cd = "<Font Color=#00FF00>c<Font Color=#0000FF>d\n";
+    const std::string ef = "<Font Color=#00FF00>e<Font Color=#0000FF>f\n";
+    const std::string gh = "<Font Color=#00FF00>g<Font Color=#0000FF>h\n";
+
+    const Outcome both = RunHueFade({"--input", "a.txt", "--input=-", "--input", "b.txt"}, "gh", files);
+    EXPECT_EQ(both.status, 2);
+    EXPECT_EQ(both.out, ab + gh + cd + ef);
+    EXPECT_EQ(both.err, "hue-fade: b.txt: line 2 is not valid UTF-8\n");
+
+    const Outcome missing = RunHueFade({"--input", "gone.txt", "--input", "a.txt"}, "", files);
+    EXPECT_EQ(missing.status, 2);
+    EXPECT_EQ(missing.out, ab);
+    EXPECT_EQ(missing.err, "hue-fade: cannot open 'gone.txt': No such file or directory\n");
+
+    const Outcome replaced = RunHueFade({"--invalid=replace", "--input", "b.txt"}, "", files);
+    EXPECT_EQ(replaced.status, 0);
+    EXPECT_EQ(Lines(replaced.out).size(), 3u);
+}
+
+TEST(HueFadeCommand, HelpDescribesTheOptions) {
+    const Outcome outcome = RunHueFade({"--help"});
+    EXPECT_EQ(outcome.status, 0);
+    for (const char* word :
+         {"--colours", "--space", "--wavy", "--style", "--announce", "--preview", "--format", "--color",
+          "--depth", "--clusters", "--invalid", "--input", "minimessage", "NO_COLOR"}) {
+        EXPECT_NE(outcome.out.find(word), std::string::npos) << word;
+    }
+}
+
+TEST(HueFadeCommand, VersionIsTheProjectsAndStopsTheParsing) {
+    for (const std::vector<std::string>& arguments :
+         {std::vector<std::string>{"--version"}, {"--version", "Hello"}, {"--wavy", "--version"}}) {
+        const Outcome outcome = RunHueFade(arguments);
+        SCOPED_TRACE(::testing::PrintToString(arguments));
+        EXPECT_EQ(outcome.status, 0);
+        EXPECT_EQ(outcome.out, "hue-fade " HUE_VERSION "\n");
+        EXPECT_EQ(outcome.err, "");
+    }
+    EXPECT_EQ(RunHueFade({"--", "--version"}).out.find("hue-fade"), std::string::npos)
+        << "after '--' it is text to fade";
+}
+
+}  // namespace

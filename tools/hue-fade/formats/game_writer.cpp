@@ -1,0 +1,183 @@
+#include "tools/hue-fade/formats/game_writer.h"
+
+#include <cstring>
+
+#include "tools/hue-fade/bytes/ascii_copy.h"
+#include "tools/hue-fade/bytes/hex_digits.h"
+#include "tools/hue-fade/bytes/put.h"
+
+namespace hue {
+namespace {
+
+struct GameStyle {
+    std::string_view json;         // the component's field, after the colour
+    std::string_view miniMessage;  // the tag at the start
+    char legacy[3];                // the code after every colour code, two characters or none
+};
+
+const GameStyle& GameFormOf(TextStyle style) {
+    static constexpr GameStyle kForms[] = {
+        {"", "", ""},
+        {",\"bold\":true", "<b>", "&l"},
+        {",\"italic\":true", "<i>", "&o"},
+        {",\"strikethrough\":true", "<st>", "&m"},
+        {",\"underlined\":true", "<u>", "&n"},
+    };
+    return kForms[static_cast<int>(style)];
+}
+
+// Two characters in front of the colour's digits, in one word.
+constexpr std::uint64_t Prefix(char first, char second) {
+    return static_cast<unsigned char>(first) | (std::uint64_t{static_cast<unsigned char>(second)} << 8);
+}
+
+// A JSON string's character: quote, backslash and the controls below U+0020 escaped, the rest as it
+// is (JSON takes DEL, C1 controls and every other code point unescaped). At most 6 bytes.
+char* PutJsonCharacter(char* out, char32_t c) {
+    if (c == '"' || c == '\\') {
+        *out++ = '\\';
+        *out++ = static_cast<char>(c);
+        return out;
+    }
+    if (c < 0x20) {
+        static constexpr char kDigits[] = "0123456789abcdef";
+        out = Put(out, "\\u00");
+        *out++ = kDigits[c >> 4];
+        *out++ = kDigits[c & 0xF];
+        return out;
+    }
+    return PutCharacter(out, c);
+}
+
+char* PutMiniMessageCharacter(char* out, char32_t c) {
+    if (c == '<' || c == '\\') *out++ = '\\';
+    return PutCharacter(out, c);
+}
+
+constexpr EscapedAscii kJsonEscapes = {'"', '\\', 0};
+constexpr EscapedAscii kMiniMessageEscapes = {'<', '\\', 0};
+constexpr std::size_t kJsonRunMaxLength = 64;
+
+}  // namespace
+
+GameWriter::GameWriter(const FormatSettings& settings, const LineRamp& ramp)
+    : format_(settings.format), style_(settings.style), ramp_(ramp) {}
+
+GroupOpening GameWriter::OpeningOf(std::uint64_t hexDigits) const {
+    GroupOpening opening{};
+    char* out = opening.text;
+    if (format_ == OutputFormat::MiniMessage) {
+        out = PutWord(out, Prefix('<', '#') | (hexDigits << 16), 8);
+        *out++ = '>';
+    } else {
+        out = PutWord(out, Prefix('&', '#') | (hexDigits << 16), 8);
+        out = Put(out, GameFormOf(style_).legacy);
+    }
+    opening.length = static_cast<std::uint32_t>(out - opening.text);
+    return opening;
+}
+
+void GameWriter::Make(std::size_t length, Kept& kept) {
+    kept.runs.clear();
+    kept.openings.clear();
+    if (format_ != OutputFormat::Json && LengthCache<Kept>::IsKept(length)) {
+        ramp_.Colours(length, colours_);
+        kept.openings.resize(length);
+        for (std::size_t i = 0; i < length; ++i) {
+            const bool keepsColour = i > 0 && colours_[i] == colours_[i - 1];
+            kept.openings[i] = keepsColour ? GroupOpening{} : OpeningOf(HexDigits(colours_[i]));
+        }
+        return;
+    }
+    RampRuns(ramp_, length, {}, colourRuns_);
+    for (const ColourRun& run : colourRuns_) kept.runs.push_back({HexDigits(run.colour), run.end});
+}
+
+template <class WriteRunFn>
+void GameWriter::ForEachRun(const GroupedLine& line, const std::vector<HexRun>& runs, WriteRunFn&& writeRun) {
+    const char32_t* const text = line.text.data();
+    std::size_t start = 0;  // in code points
+    for (const HexRun& run : runs) {
+        const std::size_t end = line.GroupEnd(run.end - 1);
+        writeRun(run.hexDigits, TextView(text + start, end - start));
+        start = end;
+    }
+}
+
+// A JSON array of text components, one per run: {"text":"...","color":"#RRGGBB"} and the style's
+// field. An empty line is [""], the empty text.
+void GameWriter::WriteJson(const GroupedLine& line, const Kept& kept, OutputBuffer& output) const {
+    const std::string_view style = GameFormOf(style_).json;
+    char* out =
+        output.Reserve(kept.runs.size() * kJsonRunMaxLength + line.text.size() * 6 + 8 + kWordScratch);
+    *out++ = '[';
+    bool first = true;
+    ForEachRun(line, kept.runs, [&](std::uint64_t hex, TextView text) {
+        if (!first) *out++ = ',';
+        first = false;
+        out = Put(out, "{\"text\":\"");
+        out = PutRunText(out, text, kJsonEscapes, PutJsonCharacter);
+        out = Put(out, "\",\"color\":\"#");
+        out = PutWord(out, hex | (std::uint64_t{'"'} << 48), 7);
+        if (!style.empty()) out = Put(out, style);
+        *out++ = '}';
+    });
+    if (first) out = Put(out, "\"\"");
+    out = Put(out, "]\n");
+    output.Commit(out);
+}
+
+// MiniMessage: the style's tag at the start, <#RRGGBB> before every run; '<' and '\' escaped.
+void GameWriter::WriteMiniMessage(const GroupedLine& line, const Kept& kept, OutputBuffer& output) const {
+    const std::string_view style = GameFormOf(style_).miniMessage;
+    char* out = output.Reserve(style.size() + (kept.runs.size() + kept.openings.size()) * 9 +
+                               line.text.size() * 5 + 1 + sizeof(GroupOpening));
+    out = Put(out, style);
+    if (!kept.openings.empty()) {
+        out = PutOpeningsLine(out, line, kept.openings.data(), PutMiniMessageCharacter);
+    } else {
+        ForEachRun(line, kept.runs, [&](std::uint64_t hex, TextView text) {
+            out = PutWord(out, Prefix('<', '#') | (hex << 16), 8);
+            *out++ = '>';
+            out = PutRunText(out, text, kMiniMessageEscapes, PutMiniMessageCharacter);
+        });
+    }
+    *out++ = '\n';
+    output.Commit(out);
+}
+
+// &#RRGGBB before every run and the style's code after it, since a colour code ends the style. The
+// scheme has no escapes: the text passes as it is.
+void GameWriter::WriteLegacy(const GroupedLine& line, const Kept& kept, OutputBuffer& output) const {
+    char* out = output.Reserve((kept.runs.size() + kept.openings.size()) * 10 + line.text.size() * 4 + 1 +
+                               sizeof(GroupOpening));
+    if (!kept.openings.empty()) {
+        out = PutOpeningsLine(out, line, kept.openings.data(), PutCharacter);
+    } else {
+        const char* const style = GameFormOf(style_).legacy;
+        const std::size_t styleLength = std::strlen(style);
+        ForEachRun(line, kept.runs, [&](std::uint64_t hex, TextView text) {
+            out = PutWord(out, Prefix('&', '#') | (hex << 16), 8);
+            // Both bytes, then on by the style's length: the next write covers what is not the style's.
+            std::memcpy(out, style, 2);
+            out += styleLength;
+            out = PutRunText(out, text, kNoEscapes, PutCharacter);
+        });
+    }
+    *out++ = '\n';
+    output.Commit(out);
+}
+
+void GameWriter::Write(const GroupedLine& line, OutputBuffer& output) {
+    const Kept& kept = kept_.For(line.GroupCount(), [this](std::size_t length, Kept& k) { Make(length, k); });
+    switch (format_) {
+        case OutputFormat::Json:
+            return WriteJson(line, kept, output);
+        case OutputFormat::MiniMessage:
+            return WriteMiniMessage(line, kept, output);
+        default:
+            return WriteLegacy(line, kept, output);
+    }
+}
+
+}  // namespace hue

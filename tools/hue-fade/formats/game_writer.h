@@ -1,0 +1,49 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "tools/hue-fade/formats/group_openings.h"
+#include "tools/hue-fade/formats/line_writer.h"
+#include "tools/hue-fade/ramp/colour_runs.h"
+#include "tools/hue-fade/ramp/length_cache.h"
+
+namespace hue {
+
+// The Minecraft forms, a colour per run of one colour: JSON text components, MiniMessage, legacy
+// &#RRGGBB codes. None can raise a letter.
+class GameWriter final : public LineWriter {
+  public:
+    GameWriter(const FormatSettings& settings, const LineRamp& ramp);
+    void Write(const GroupedLine& line, OutputBuffer& output) override;
+
+  private:
+    struct HexRun {
+        std::uint64_t hexDigits;  // of its colour
+        std::size_t end;          // the group after its last
+    };
+    // A long line keeps its runs. MiniMessage and legacy codes keep a short line's openings instead:
+    // a short line changes colour at almost every character.
+    struct Kept {
+        std::vector<HexRun> runs;
+        std::vector<GroupOpening> openings;
+    };
+    void Make(std::size_t length, Kept& kept);
+    void WriteJson(const GroupedLine& line, const Kept& kept, OutputBuffer& output) const;
+    void WriteMiniMessage(const GroupedLine& line, const Kept& kept, OutputBuffer& output) const;
+    void WriteLegacy(const GroupedLine& line, const Kept& kept, OutputBuffer& output) const;
+    // Calls `writeRun(hexDigits, text)` for every run of the line, in order.
+    template <class WriteRunFn>
+    static void ForEachRun(const GroupedLine& line, const std::vector<HexRun>& runs, WriteRunFn&& writeRun);
+    // The markup before a run of the colour: "<#RRGGBB>", or "&#RRGGBB" and the style's code.
+    GroupOpening OpeningOf(std::uint64_t hexDigits) const;
+
+    OutputFormat format_;
+    TextStyle style_;
+    LineRamp ramp_;
+    std::vector<ColourValue> colours_;
+    std::vector<ColourRun> colourRuns_;
+    LengthCache<Kept> kept_;
+};
+
+}  // namespace hue

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+
+#include "tools/hue-fade/text/character_groups.h"
+
+namespace hue {
+
+// The markup a format writes before a group of a short line (its colour tag or escape, or nothing
+// where the colour stays), kept whole so it is copied in two stores.
+struct GroupOpening {
+    char text[28];
+    std::uint32_t length;
+};
+
+// The line's groups, each after its opening, its code points written by `putCharacter`. Each opening
+// is copied whole, so there must be room for a whole GroupOpening beyond what is written; what
+// follows an opening is written over.
+template <class PutCharacterFn>
+char* PutOpeningsLine(char* out, const GroupedLine& line, const GroupOpening* openings,
+                      PutCharacterFn putCharacter) {
+    const char32_t* const text = line.text.data();
+    if (line.GroupsAreCodePoints()) {
+        for (std::size_t i = 0; i < line.text.size(); ++i) {
+            std::memcpy(out, &openings[i], sizeof(GroupOpening));
+            out += openings[i].length;
+            out = putCharacter(out, text[i]);
+        }
+        return out;
+    }
+    std::size_t start = 0;
+    for (std::size_t group = 0; group < line.groupEnds.size(); ++group) {
+        std::memcpy(out, &openings[group], sizeof(GroupOpening));
+        out += openings[group].length;
+        for (; start < line.groupEnds[group]; ++start) out = putCharacter(out, text[start]);
+    }
+    return out;
+}
+
+}  // namespace hue

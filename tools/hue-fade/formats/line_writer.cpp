@@ -1,0 +1,32 @@
+#include "tools/hue-fade/formats/line_writer.h"
+
+#include "tools/hue-fade/formats/chat_writer.h"
+#include "tools/hue-fade/formats/game_writer.h"
+#include "tools/hue-fade/formats/tagged_writer.h"
+#include "tools/hue-fade/formats/terminal_writer.h"
+
+namespace hue {
+
+bool CanShowWave(OutputFormat format) {
+    return format != OutputFormat::Json && format != OutputFormat::MiniMessage &&
+           format != OutputFormat::Legacy;
+}
+
+std::unique_ptr<LineWriter> MakeLineWriter(const FormatSettings& settings, const LineRamp& ramp) {
+    switch (settings.format) {
+        case OutputFormat::Chat:
+            return std::make_unique<ChatWriter>(settings, ramp);
+        case OutputFormat::Html:
+        case OutputFormat::BbCode:
+            return std::make_unique<TaggedWriter>(settings, ramp);
+        case OutputFormat::Ansi:
+            return std::make_unique<TerminalWriter>(settings, ramp);
+        case OutputFormat::Json:
+        case OutputFormat::MiniMessage:
+        case OutputFormat::Legacy:
+            return std::make_unique<GameWriter>(settings, ramp);
+    }
+    return nullptr;
+}
+
+}  // namespace hue

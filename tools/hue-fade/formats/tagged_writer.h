@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "tools/hue-fade/formats/line_writer.h"
+#include "tools/hue-fade/ramp/colour_runs.h"
+#include "tools/hue-fade/ramp/length_cache.h"
+
+namespace hue {
+
+// HTML and BBCode: the style's tags around the line, and every run of one colour (and with the wave,
+// of one raise) in a colour tag that is closed after it.
+class TaggedWriter final : public LineWriter {
+  public:
+    TaggedWriter(const FormatSettings& settings, const LineRamp& ramp);
+    void Write(const GroupedLine& line, OutputBuffer& output) override;
+
+    // The tags of one format: a coloured run, and the raise of the wave inside it.
+    struct Tags {
+        std::string_view colourOpen, colourEnd, colourClose;  // colourOpen + "RRGGBB" + colourEnd
+        std::string_view raiseOpen, raiseClose, lowerOpen, lowerClose;
+        std::string_view styleOpen, styleClose;
+    };
+
+  private:
+    struct Run {
+        std::uint64_t hexDigits;  // of its colour
+        std::size_t end;          // the group after its last
+        int raise;                // WaveRaise of its groups
+    };
+    void Make(std::size_t length, std::vector<Run>& runs);
+    template <class PutCharacterFn>
+    void WriteRuns(const GroupedLine& line, const std::vector<Run>& runs, PutCharacterFn putCharacter,
+                   OutputBuffer& output) const;
+
+    bool html_;
+    bool wavy_;
+    Tags tags_;
+    LineRamp ramp_;
+    std::vector<ColourValue> colours_;
+    std::vector<ColourRun> colourRuns_;
+    LengthCache<std::vector<Run>> kept_;
+};
+
+}  // namespace hue
