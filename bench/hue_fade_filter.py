@@ -4,7 +4,11 @@ place; a last column has both write into /dev/null, the cheapest place cat can w
 
 The figures are processor time (user and system) of the program alone, the best of several runs,
 the two programs taking turns: on a shared machine the wall clock mostly measures the neighbours,
-so it is given as a ratio only."""
+so it is given as a ratio only.
+
+With --baseline OLD, an earlier hue-fade runs in the same turns, and its figures stand beside.
+
+Usage: hue_fade_filter.py [HUE_FADE] [--baseline OLD]"""
 import os
 import subprocess
 import sys
@@ -12,14 +16,24 @@ import tempfile
 import time
 from pathlib import Path
 
-HUE_FADE = Path(sys.argv[1] if len(sys.argv) > 1 else 'build/native/bin/hue-fade').resolve()
-RUNS = 15
+ARGUMENTS = sys.argv[1:]
+BASELINE = None
+if '--baseline' in ARGUMENTS:
+    at = ARGUMENTS.index('--baseline')
+    BASELINE = Path(ARGUMENTS[at + 1]).resolve()
+    del ARGUMENTS[at:at + 2]
+HUE_FADE = Path(ARGUMENTS[0] if ARGUMENTS else 'build/native/bin/hue-fade').resolve()
+RUNS = int(os.environ.get('HUE_BENCH_RUNS', '5'))
 # Lines x characters; 0 characters: lines of 1 to 40 characters in turn, every line a new length
 # after the one before, as in a chat log (hue-fade reuses the colours of a line as long as the last).
 SHAPES = [(1000, 1000), (100000, 20), (10, 100000), (100000, 0)]
 # The preview into a pipe is coloured on purpose (--color=always), as a terminal would get it.
 MODES = {
     'plain': [],
+    '--wavy': ['--wavy'],
+    '--format html': ['--format', 'html'],
+    '--format bbcode': ['--format', 'bbcode'],
+    '--format ansi': ['--format', 'ansi'],
     '--preview': ['--preview', '--color=always', '--depth=24'],
     '--preview --depth 256': ['--preview', '--color=always', '--depth=256'],
     '--format json': ['--format', 'json'],
@@ -59,20 +73,24 @@ def run(command, stdin_path, sink):
         return wall, usage.ru_utime + usage.ru_stime
 
 
-def best(command, stdin_path, sink, other, other_stdin):
-    """The best wall and processor times of `command` and of `other`, run in turns."""
-    mine, theirs = [], []
+def best(commands, stdin_path, sink, other, other_stdin):
+    """The best wall and processor times of each of `commands` and of `other`, run in turns."""
+    mine, theirs = [[] for _ in commands], []
     for _ in range(RUNS):
         theirs.append(run(other, other_stdin, sink))
-        mine.append(run(command, stdin_path, sink))
-    return [min(t[i] for t in mine) for i in (0, 1)], [min(t[i] for t in theirs) for i in (0, 1)]
+        for times, command in zip(mine, commands):
+            times.append(run(command, stdin_path, sink))
+    return ([[min(t[i] for t in times) for i in (0, 1)] for times in mine],
+            [min(t[i] for t in theirs) for i in (0, 1)])
 
 
 def main():
     print('hue-fade against cat of its own output: processor time in milliseconds, best of %d runs' % RUNS)
     print()
-    print('| input | mode | output | cat | hue-fade | ratio | ratio, wall clock | ratio, into /dev/null |')
-    print('|---|---|---|---|---|---|---|---|')
+    before = ' before | ratio before |' if BASELINE else ''
+    print('| input | mode | output | cat | hue-fade | ratio | ratio, wall clock | ratio, into /dev/null |%s' % before)
+    print('|---|---|---|---|---|---|---|---|%s' % ('---|---|' if BASELINE else ''))
+    binaries = [HUE_FADE] + ([BASELINE] if BASELINE else [])
     with tempfile.TemporaryDirectory(prefix='hue-fade-bench-') as folder:
         folder = Path(folder)
         for lines, characters in SHAPES:
@@ -82,14 +100,18 @@ def main():
                 own_output = folder / 'out'
                 with open(source, 'rb') as stdin, open(own_output, 'wb') as stdout:
                     subprocess.run([str(HUE_FADE), *options], stdin=stdin, stdout=stdout, check=True)
-                fade = [str(HUE_FADE), *options]
+                fades = [[str(binary), *options] for binary in binaries]
                 cat = ['cat', str(own_output)]
-                (fade_wall, fade_cpu), (cat_wall, cat_cpu) = best(fade, source, 'pipe', cat, os.devnull)
-                (_, fade_null), (_, cat_null) = best(fade, source, 'null', cat, os.devnull)
-                print('| %s x %s | %s | %.1f MB | %.1f | %.1f | %.2fx | %.2fx | %.2fx |' % (
-                    format(lines, ','), format(characters, ',') if characters else '1-40', mode, own_output.stat().st_size / 1e6,
-                    cat_cpu * 1e3, fade_cpu * 1e3, fade_cpu / cat_cpu, fade_wall / cat_wall,
-                    fade_null / cat_null), flush=True)
+                fade_times, (cat_wall, cat_cpu) = best(fades, source, 'pipe', cat, os.devnull)
+                (fade_wall, fade_cpu) = fade_times[0]
+                null_times, (_, cat_null) = best(fades[:1], source, 'null', cat, os.devnull)
+                row = '| %s x %s | %s | %.1f MB | %.1f | %.1f | %.2fx | %.2fx | %.2fx |' % (
+                    format(lines, ','), format(characters, ',') if characters else '1-40', mode,
+                    own_output.stat().st_size / 1e6, cat_cpu * 1e3, fade_cpu * 1e3, fade_cpu / cat_cpu,
+                    fade_wall / cat_wall, null_times[0][1] / cat_null)
+                if BASELINE:
+                    row += ' %.1f | %.2fx |' % (fade_times[1][1] * 1e3, fade_times[1][1] / cat_cpu)
+                print(row, flush=True)
 
 
 if __name__ == '__main__':

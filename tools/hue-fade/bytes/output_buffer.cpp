@@ -20,6 +20,7 @@ char* OutputBuffer::Reserve(std::size_t bytes) {
         capacity_ = std::max({capacity_ * 2, bytes, kMinimumCapacity});
         data_ = std::make_unique_for_overwrite<char[]>(capacity_);
     }
+    reservedEnd_ = data_.get() + size_ + bytes;
     return data_.get() + size_;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdlib>
 #include <memory>
 #include <string_view>
 
@@ -24,8 +25,12 @@ class OutputBuffer {
 
     // At least `bytes` writable bytes at the end of what is pending, which may be written out first.
     char* Reserve(std::size_t bytes);
-    // Everything up to `end`, a pointer into the room last reserved, becomes pending.
-    void Commit(char* end) { size_ = static_cast<std::size_t>(end - data_.get()); }
+    // Everything up to `end`, a pointer into the room last reserved, becomes pending. A writer that
+    // wrote past its room has overwritten memory: that is stopped here, once per line.
+    void Commit(char* end) {
+        if (end > reservedEnd_) std::abort();
+        size_ = static_cast<std::size_t>(end - data_.get());
+    }
     void Append(std::string_view bytes);
 
     std::size_t Pending() const { return size_; }
@@ -39,6 +44,7 @@ class OutputBuffer {
     std::unique_ptr<char[]> data_;
     std::size_t size_ = 0;
     std::size_t capacity_ = 0;
+    char* reservedEnd_ = nullptr;
 };
 
 }  // namespace hue

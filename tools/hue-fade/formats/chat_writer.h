@@ -24,6 +24,9 @@ class ChatWriter final : public LineWriter {
         std::vector<ColourValue> colours;
     };
     void Make(std::size_t length, Kept& kept) const;
+    // A long line's tags and text, made from its colours.
+    template <bool kCodePoints>
+    char* PutLongLine(char* out, const GroupedLine& line, const ColourValue* colours) const;
     WaveCounter Wave(std::size_t group) const { return wavy_ ? WaveCounterAt(group + 1) : 0; }
 
     std::string_view styleTag_;
