@@ -8,12 +8,16 @@
 
 namespace hue {
 
-// The markup a format writes before a group of a short line (its colour tag or escape, or nothing
-// where the colour stays), kept whole so it is copied in two stores.
-struct GroupOpening {
-    char text[28];
+// Markup kept whole, so it is copied in a few stores of fixed size rather than by its length.
+template <std::size_t N>
+struct KeptMarkup {
+    char text[N];
     std::uint32_t length;
 };
+
+// The markup a format writes before a group of a short line (its colour tag or escape, or nothing
+// where the colour stays), copied in two stores.
+using GroupOpening = KeptMarkup<28>;
 
 // The line's groups, each after its opening, its code points written by `putCharacter`. Each opening
 // is copied whole, so there must be room for a whole GroupOpening beyond what is written; what

@@ -1,5 +1,7 @@
 #include "tools/hue-fade/formats/tagged_writer.h"
 
+#include <cstring>
+
 #include "fade/span_fade.h"
 #include "tools/hue-fade/bytes/ascii_copy.h"
 #include "tools/hue-fade/bytes/hex_digits.h"
@@ -21,6 +23,8 @@ TaggedWriter::Tags TagsOf(OutputFormat format, TextStyle style) {
 
 // The longest colour tag with a raise, opened and closed.
 constexpr std::size_t kRunTagsMaxLength = 20 + 6 + 2 + 7 + 5 + 6;
+
+constexpr std::size_t kMostKeptOpenings = 4096;
 
 constexpr EscapedAscii kHtmlEscapes = {'&', '<', '>'};
 
@@ -45,42 +49,78 @@ TaggedWriter::TaggedWriter(const FormatSettings& settings, const LineRamp& ramp)
     : html_(settings.format == OutputFormat::Html),
       wavy_(settings.wavy),
       tags_(TagsOf(settings.format, settings.style)),
-      ramp_(ramp) {}
+      ramp_(ramp) {
+    for (const int raise : {-1, 0, 1}) {
+        GroupOpening& closing = closings_[raise + 1];
+        closing = {};
+        char* out = closing.text;
+        if (raise > 0) out = Put(out, tags_.raiseClose);
+        if (raise < 0) out = Put(out, tags_.lowerClose);
+        out = Put(out, tags_.colourClose);
+        closing.length = static_cast<std::uint32_t>(out - closing.text);
+    }
+}
 
-void TaggedWriter::Make(std::size_t length, std::vector<Run>& runs) {
+char* TaggedWriter::PutOpening(char* out, std::uint64_t hexDigits, int raise) const {
+    out = Put(out, tags_.colourOpen);
+    out = PutWord(out, hexDigits, 6);
+    out = Put(out, tags_.colourEnd);
+    if (raise > 0) out = Put(out, tags_.raiseOpen);
+    if (raise < 0) out = Put(out, tags_.lowerOpen);
+    return out;
+}
+
+void TaggedWriter::Make(std::size_t length, Kept& kept) {
+    std::vector<Run>& runs = kept.runs;
     runs.clear();
+    kept.openings.clear();
     if (wavy_) {
         // Neighbours never share a raise, so every group is a run of its own.
         ramp_.Colours(length, colours_);
         for (std::size_t i = 0; i < length; ++i)
             runs.push_back({HexDigits(colours_[i]), i + 1, WaveRaise(WaveCounterAt(i + 1))});
-        return;
+    } else {
+        RampRuns(ramp_, length, {}, colourRuns_);
+        for (const ColourRun& run : colourRuns_) runs.push_back({HexDigits(run.colour), run.end, 0});
     }
-    RampRuns(ramp_, length, {}, colourRuns_);
-    for (const ColourRun& run : colourRuns_) runs.push_back({HexDigits(run.colour), run.end, 0});
+    // Openings cost 48 bytes a run: enough for any line whose colour changes at most every few
+    // characters, and a long wavy line writes its tags as it goes.
+    if (runs.size() > kMostKeptOpenings) return;
+    for (const Run& run : runs) {
+        RunOpening& opening = kept.openings.emplace_back();
+        char text[kRunTagsMaxLength + kWordScratch];
+        opening.length = static_cast<std::uint32_t>(PutOpening(text, run.hexDigits, run.raise) - text);
+        std::memcpy(opening.text, text, opening.length);
+    }
 }
 
 template <class PutCharacterFn>
-void TaggedWriter::WriteRuns(const GroupedLine& line, const std::vector<Run>& runs,
-                             PutCharacterFn putCharacter, OutputBuffer& output) const {
-    char* out = output.Reserve(tags_.styleOpen.size() + tags_.styleClose.size() +
-                               runs.size() * kRunTagsMaxLength + line.text.size() * 6 + 1 + kWordScratch);
+void TaggedWriter::WriteRuns(const GroupedLine& line, const Kept& kept, PutCharacterFn putCharacter,
+                             OutputBuffer& output) const {
+    const std::vector<Run>& runs = kept.runs;
+    char* out =
+        output.Reserve(tags_.styleOpen.size() + tags_.styleClose.size() + runs.size() * kRunTagsMaxLength +
+                       line.text.size() * 6 + 1 + sizeof(RunOpening));
     out = Put(out, tags_.styleOpen);
     const EscapedAscii escaped = html_ ? kHtmlEscapes : kNoEscapes;
     const char32_t* const text = line.text.data();
+    const bool keptOpenings = !kept.openings.empty();
     std::size_t start = 0;  // in code points
-    for (const Run& run : runs) {
-        out = Put(out, tags_.colourOpen);
-        out = PutWord(out, run.hexDigits, 6);
-        out = Put(out, tags_.colourEnd);
-        if (run.raise > 0) out = Put(out, tags_.raiseOpen);
-        if (run.raise < 0) out = Put(out, tags_.lowerOpen);
+    for (std::size_t r = 0; r < runs.size(); ++r) {
+        const Run& run = runs[r];
+        if (keptOpenings) {
+            // Copied whole, and on by its length: the next write covers the rest.
+            std::memcpy(out, &kept.openings[r], sizeof(RunOpening));
+            out += kept.openings[r].length;
+        } else {
+            out = PutOpening(out, run.hexDigits, run.raise);
+        }
         const std::size_t end = line.GroupEnd(run.end - 1);
         out = PutRunText(out, TextView(text + start, end - start), escaped, putCharacter);
         start = end;
-        if (run.raise > 0) out = Put(out, tags_.raiseClose);
-        if (run.raise < 0) out = Put(out, tags_.lowerClose);
-        out = Put(out, tags_.colourClose);
+        const GroupOpening& closing = ClosingOf(run.raise);
+        std::memcpy(out, &closing, sizeof(GroupOpening));
+        out += closing.length;
     }
     out = Put(out, tags_.styleClose);
     *out++ = '\n';
@@ -88,11 +128,10 @@ void TaggedWriter::WriteRuns(const GroupedLine& line, const std::vector<Run>& ru
 }
 
 void TaggedWriter::Write(const GroupedLine& line, OutputBuffer& output) {
-    const std::vector<Run>& runs =
-        kept_.For(line.GroupCount(), [this](std::size_t length, std::vector<Run>& r) { Make(length, r); });
+    const Kept& kept = kept_.For(line.GroupCount(), [this](std::size_t length, Kept& k) { Make(length, k); });
     // BBCode has no escapes: the text goes as it is, as it does in the chat.
-    if (html_) return WriteRuns(line, runs, PutHtmlCharacter, output);
-    WriteRuns(line, runs, PutCharacter, output);
+    if (html_) return WriteRuns(line, kept, PutHtmlCharacter, output);
+    WriteRuns(line, kept, PutCharacter, output);
 }
 
 }  // namespace hue

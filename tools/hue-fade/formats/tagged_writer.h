@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "tools/hue-fade/formats/group_openings.h"
 #include "tools/hue-fade/formats/line_writer.h"
 #include "tools/hue-fade/ramp/colour_runs.h"
 #include "tools/hue-fade/ramp/length_cache.h"
@@ -29,9 +30,20 @@ class TaggedWriter final : public LineWriter {
         std::size_t end;          // the group after its last
         int raise;                // WaveRaise of its groups
     };
-    void Make(std::size_t length, std::vector<Run>& runs);
+    // A line of not too many runs also keeps every run's opening tags whole: a short line changes
+    // colour at almost every character.
+    using RunOpening = KeptMarkup<44>;  // "<span style=\"color:#RRGGBB\"><sup>" at most
+    struct Kept {
+        std::vector<Run> runs;
+        std::vector<RunOpening> openings;
+    };
+    void Make(std::size_t length, Kept& kept);
+    // The tags before a run of the colour and raise, and after it.
+    char* PutOpening(char* out, std::uint64_t hexDigits, int raise) const;
+    const GroupOpening& ClosingOf(int raise) const { return closings_[raise + 1]; }
+    static_assert(sizeof(RunOpening::text) >= 20 + 6 + 2 + 5);
     template <class PutCharacterFn>
-    void WriteRuns(const GroupedLine& line, const std::vector<Run>& runs, PutCharacterFn putCharacter,
+    void WriteRuns(const GroupedLine& line, const Kept& kept, PutCharacterFn putCharacter,
                    OutputBuffer& output) const;
 
     bool html_;
@@ -40,7 +52,8 @@ class TaggedWriter final : public LineWriter {
     LineRamp ramp_;
     std::vector<ColourValue> colours_;
     std::vector<ColourRun> colourRuns_;
-    LengthCache<std::vector<Run>> kept_;
+    GroupOpening closings_[3];  // by raise, from lowered to raised
+    LengthCache<Kept> kept_;
 };
 
 }  // namespace hue
