@@ -5,7 +5,6 @@
 #include <regex>
 
 #include "tools/hue-fade/formats/writer_test_support.h"
-#include "tools/hue-fade/text/grapheme_clusters.h"
 
 namespace hue {
 namespace {
@@ -43,11 +42,6 @@ TEST(GameWriter, WorkedExamples) {
     }
 }
 
-struct GameRun {
-    std::string hex;
-    std::string text;
-};
-
 std::string Unescaped(OutputFormat format, const std::string& text) {
     if (format == OutputFormat::Legacy) return text;
     std::string out;
@@ -65,7 +59,7 @@ std::string Unescaped(OutputFormat format, const std::string& text) {
 }
 
 // The runs of a line in one of the forms, their text unescaped.
-std::vector<GameRun> ReadRuns(OutputFormat format, const std::string& line) {
+std::vector<test::ReadRun> ReadRuns(OutputFormat format, const std::string& line) {
     static const std::regex kJson(R"re(\{"text":"((?:[^"\\]|\\.)*)","color":"#([0-9A-F]{6})"\})re");
     static const std::regex kMiniMessage(R"(<#([0-9A-F]{6})>((?:[^<\\]|\\.)*))");
     static const std::regex kLegacy(R"(&#([0-9A-F]{6})((?:[^&]|&(?!#[0-9A-F]{6}))*))");
@@ -73,7 +67,7 @@ std::vector<GameRun> ReadRuns(OutputFormat format, const std::string& line) {
                             : format == OutputFormat::MiniMessage ? kMiniMessage
                                                                   : kLegacy;
     const int hex = format == OutputFormat::Json ? 2 : 1;
-    std::vector<GameRun> runs;
+    std::vector<test::ReadRun> runs;
     for (auto it = std::sregex_iterator(line.begin(), line.end(), run); it != std::sregex_iterator(); ++it)
         runs.push_back({(*it)[hex], Unescaped(format, (*it)[3 - hex])});
     return runs;
@@ -92,35 +86,10 @@ TEST(GameWriter, EveryGroupInItsColourAndRunsAsLongAsTheyCanBe) {
                 SCOPED_TRACE(testing::Message() << "format " << static_cast<int>(format) << ", clusters "
                                                 << (grouping == Grouping::Clusters) << ", length " << length);
                 const Text text = *DecodeUtf8(MixedLine(length));
-                std::vector<std::size_t> ends;
-                if (grouping == Grouping::Clusters) {
-                    FindGraphemeClusters(text, ends);
-                } else {
-                    for (std::size_t i = 1; i <= text.size(); ++i) ends.push_back(i);
-                }
-                const std::vector<std::string> colours = test::RampHex(settings, ends.size());
                 std::string faded = Faded(settings, EncodeUtf8(text));
                 ASSERT_EQ(faded.back(), '\n');
                 faded.pop_back();
-                const std::vector<GameRun> runs = ReadRuns(format, faded);
-                std::size_t group = 0, start = 0;
-                std::string back;
-                for (std::size_t r = 0; r < runs.size(); ++r) {
-                    if (r > 0) {
-                        ASSERT_NE(runs[r].hex, runs[r - 1].hex) << "run " << r << " could have gone on";
-                    }
-                    const std::size_t end = start + DecodeUtf8(runs[r].text)->size();
-                    ASSERT_LT(start, end) << "run " << r << " is empty";
-                    for (; start < end; ++group) {
-                        ASSERT_LT(group, ends.size());
-                        ASSERT_EQ(runs[r].hex, colours[group]) << "group " << group;
-                        start = ends[group];
-                    }
-                    ASSERT_EQ(start, end) << "run " << r << " ends inside a group";
-                    back += runs[r].text;
-                }
-                EXPECT_EQ(group, ends.size());
-                EXPECT_EQ(back, EncodeUtf8(text));
+                EXPECT_TRUE(test::RunsFollowTheRamp(ReadRuns(format, faded), text, settings));
             }
         }
     }

@@ -3,9 +3,7 @@
 
 #include <regex>
 
-#include "fade/span_fade.h"
 #include "tools/hue-fade/formats/writer_test_support.h"
-#include "tools/hue-fade/text/grapheme_clusters.h"
 
 namespace hue {
 namespace {
@@ -58,19 +56,13 @@ TEST(TaggedWriter, HtmlEscapesItsOwnCharactersAndShowsControls) {
     EXPECT_EQ(Faded(settings, "[b]<&>"), "[color=#1E140A][b]<&>[/color]\n");
 }
 
-struct TaggedRun {
-    std::string hex;
-    int raise;
-    std::string text;
-};
-
 // The runs of a line of HTML or BBCode, its text with the HTML entities undone.
-std::vector<TaggedRun> ReadRuns(OutputFormat format, const std::string& line) {
+std::vector<test::ReadRun> ReadRuns(OutputFormat format, const std::string& line) {
     const bool html = format == OutputFormat::Html;
     const std::regex run(html
                              ? R"re(<span style="color:#([0-9A-F]{6})">(<su[pb]>)?(.*?)(</su[pb]>)?</span>)re"
                              : R"(\[color=#([0-9A-F]{6})\](\[su[pb]\])?(.*?)(\[/su[pb]\])?\[/color\])");
-    std::vector<TaggedRun> runs;
+    std::vector<test::ReadRun> runs;
     for (auto it = std::sregex_iterator(line.begin(), line.end(), run); it != std::sregex_iterator(); ++it) {
         std::string text = (*it)[3];
         if (html) {
@@ -79,7 +71,7 @@ std::vector<TaggedRun> ReadRuns(OutputFormat format, const std::string& line) {
             text = std::regex_replace(text, std::regex("&amp;"), "&");
         }
         const std::string raise = (*it)[2];
-        runs.push_back({(*it)[1], raise.empty() ? 0 : raise.find("sup") != std::string::npos ? 1 : -1, text});
+        runs.push_back({(*it)[1], text, raise.empty() ? 0 : raise.find("sup") != std::string::npos ? 1 : -1});
     }
     return runs;
 }
@@ -99,36 +91,8 @@ TEST(TaggedWriter, EveryGroupInItsColourAndRaiseAtEveryLength) {
                                  << ", clusters " << (grouping == Grouping::Clusters) << ", length "
                                  << length);
                     const Text text = *DecodeUtf8(MixedLine(length));
-                    std::vector<std::size_t> ends;
-                    if (grouping == Grouping::Clusters) {
-                        FindGraphemeClusters(text, ends);
-                    } else {
-                        for (std::size_t i = 1; i <= text.size(); ++i) ends.push_back(i);
-                    }
-                    const std::vector<std::string> colours = test::RampHex(settings, ends.size());
-                    const std::string faded = Faded(settings, EncodeUtf8(text));
-                    const std::vector<TaggedRun> runs = ReadRuns(format, faded);
-                    std::size_t group = 0, start = 0;
-                    for (std::size_t r = 0; r < runs.size(); ++r) {
-                        if (r > 0) {
-                            ASSERT_TRUE(runs[r].hex != runs[r - 1].hex || runs[r].raise != runs[r - 1].raise)
-                                << "run " << r << " could have gone on";
-                        }
-                        const Text runText = *DecodeUtf8(runs[r].text);
-                        ASSERT_FALSE(runText.empty());
-                        const std::size_t end = start + runText.size();
-                        for (; start < end; ++group) {
-                            ASSERT_LT(group, ends.size());
-                            ASSERT_EQ(runs[r].hex, colours[group]) << "group " << group;
-                            ASSERT_EQ(runs[r].raise, wavy ? WaveRaise(WaveCounterAt(group + 1)) : 0);
-                            start = ends[group];
-                        }
-                        ASSERT_EQ(start, end) << "run " << r << " ends inside a group";
-                    }
-                    EXPECT_EQ(group, ends.size());
-                    std::string back;
-                    for (const TaggedRun& run : runs) back += run.text;
-                    EXPECT_EQ(back, EncodeUtf8(text));
+                    EXPECT_TRUE(test::RunsFollowTheRamp(ReadRuns(format, Faded(settings, EncodeUtf8(text))),
+                                                        text, settings));
                 }
             }
         }

@@ -5,7 +5,6 @@
 #include <regex>
 
 #include "tools/hue-fade/formats/writer_test_support.h"
-#include "tools/hue-fade/text/grapheme_clusters.h"
 
 namespace hue {
 namespace {
@@ -69,36 +68,17 @@ TEST(TerminalWriter, EveryGroupInItsColourAtEveryLength) {
             SCOPED_TRACE(testing::Message()
                          << "clusters " << (grouping == Grouping::Clusters) << ", length " << length);
             const Text text = *DecodeUtf8(MixedLine(length));
-            std::vector<std::size_t> ends;
-            if (grouping == Grouping::Clusters) {
-                FindGraphemeClusters(text, ends);
-            } else {
-                for (std::size_t i = 1; i <= text.size(); ++i) ends.push_back(i);
-            }
-            const std::vector<std::string> colours = test::RampHex(settings, ends.size());
             const std::string faded = Faded(settings, EncodeUtf8(text));
             ASSERT_EQ(faded.substr(faded.size() - (length > 0 ? 5 : 1)), length > 0 ? "\x1b[0m\n" : "\n");
-            std::size_t group = 0, start = 0;
-            std::string back, previous;
+            std::vector<test::ReadRun> runs;
             for (auto it = std::sregex_iterator(faded.begin(), faded.end(), kRun);
                  it != std::sregex_iterator(); ++it) {
                 char hex[7];
                 std::snprintf(hex, sizeof hex, "%02X%02X%02X", std::stoi((*it)[1]), std::stoi((*it)[2]),
                               std::stoi((*it)[3]));
-                ASSERT_NE(hex, previous) << "an escape that changes nothing";
-                previous = hex;
-                const std::string runText = (*it)[4];
-                const std::size_t end = start + DecodeUtf8(runText)->size();
-                for (; start < end; ++group) {
-                    ASSERT_LT(group, ends.size());
-                    ASSERT_EQ(hex, colours[group]) << "group " << group;
-                    start = ends[group];
-                }
-                ASSERT_EQ(start, end) << "an escape inside a group";
-                back += runText;
+                runs.push_back({hex, (*it)[4]});
             }
-            EXPECT_EQ(group, ends.size());
-            EXPECT_EQ(back, EncodeUtf8(text));
+            EXPECT_TRUE(test::RunsFollowTheRamp(runs, text, settings));
         }
     }
 }
