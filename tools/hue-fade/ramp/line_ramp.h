@@ -1,14 +1,20 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <span>
 #include <vector>
 
 #include "fade/colour.h"
 #include "fade/five_colour_fade.h"
 #include "fade/gradient.h"
+#include "tools/hue-fade/ramp/minimessage_ramp.h"
 
 namespace hue {
+
+// How a line's colours are spread over it: as the chat tool deals its characters into slices
+// between neighbouring colours, or as MiniMessage's <gradient> tag spreads them.
+enum class RampKind { Chat, MiniMessage };
 
 // Where a line's colours come from: a fade through 2 to 16 colours, mixed in RGB as the chat tool
 // mixes them or in OKLab, or the tool's own announcement.
@@ -16,6 +22,9 @@ struct RampSettings {
     std::vector<ColourValue> colours{kStartupPalette.begin(), kStartupPalette.end()};
     MixingSpace space = MixingSpace::Rgb;
     bool announce = false;
+    RampKind kind = RampKind::Chat;
+    double phase = 0;      // MiniMessage's, -1 to 1
+    std::size_t step = 1;  // neighbouring groups that share one colour
 };
 
 // The colour of every group of a line, from the number of groups alone, each as the ColourValue the
@@ -31,9 +40,16 @@ class LineRamp {
     // so a long line's colours need not all be held at once.
     void ColoursPart(std::size_t length, std::size_t first, std::span<ColourValue> part) const;
 
+    // The colours of `places` places, each of which `step` neighbouring groups share.
+    void PlaceColours(std::size_t places, std::size_t first, std::span<ColourValue> part) const;
+
+    std::size_t Step() const { return step_; }
+
   private:
     bool announce_;
+    std::size_t step_;
     Gradient gradient_;
+    std::optional<MiniMessageRamp> miniMessage_;
 };
 
 }  // namespace hue

@@ -1,0 +1,67 @@
+#include "tools/hue-fade/ramp/minimessage_ramp.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace hue {
+namespace {
+
+int Channel(ColourValue colour, int shift) { return static_cast<int>((colour >> shift) & 0xFF); }
+
+// Rounded to the nearest integer, an exact half going up. The fraction is exact in single
+// precision, so no sum can round it up by accident (as floor(x + 0.5f) would for the float just
+// below a half).
+int RoundHalfUp(float x) {
+    const float whole = std::floor(x);
+    return static_cast<int>(whole) + (x - whole >= 0.5f ? 1 : 0);
+}
+
+}  // namespace
+
+MiniMessageRamp::MiniMessageRamp(std::span<const ColourValue> colours, MixingSpace space, double phase)
+    : space_(space), colours_(colours.begin(), colours.end()) {
+    if (phase < 0) {
+        std::reverse(colours_.begin(), colours_.end());
+        phase = 1 + phase;
+    }
+    phase_ = phase * static_cast<double>(colours_.size() - 1);
+    if (space == MixingSpace::Oklab) {
+        for (const ColourValue c : colours_)
+            oklab_.push_back(OklabOf({Channel(c, 0), Channel(c, 8), Channel(c, 16)}));
+    }
+}
+
+ColourValue MiniMessageRamp::Mix(std::size_t low, std::size_t high, float t) const {
+    if (space_ == MixingSpace::Oklab) {
+        const Oklab& a = oklab_[low];
+        const Oklab& b = oklab_[high];
+        const double u = t;
+        const Rgb mixed = RgbOf(
+            {a.lightness + (b.lightness - a.lightness) * u, a.a + (b.a - a.a) * u, a.b + (b.b - a.b) * u});
+        return ComposeColour(mixed.red, mixed.green, mixed.blue);
+    }
+    // Each channel a + t (b - a), every step in single precision.
+    int channels[3];
+    for (int k = 0; k < 3; ++k) {
+        const int a = Channel(colours_[low], 8 * k);
+        const int b = Channel(colours_[high], 8 * k);
+        const float change = t * static_cast<float>(b - a);
+        channels[k] = RoundHalfUp(static_cast<float>(a) + change);
+    }
+    return ComposeColour(channels[0], channels[1], channels[2]);
+}
+
+void MiniMessageRamp::ColoursPart(std::size_t length, std::size_t first, std::span<ColourValue> part) const {
+    const std::size_t n = colours_.size();
+    const double step = length <= 1 ? 0.0 : static_cast<double>(n - 1) / static_cast<double>(length - 1);
+    for (std::size_t k = 0; k < part.size(); ++k) {
+        const double position = static_cast<double>(first + k) * step + phase_;
+        const double below = std::floor(position);
+        const auto low = static_cast<std::size_t>(below) % n;
+        const auto high = static_cast<std::size_t>(std::ceil(position)) % n;
+        const float t = std::clamp(static_cast<float>(position) - static_cast<float>(below), 0.0f, 1.0f);
+        part[k] = Mix(low, high, t);
+    }
+}
+
+}  // namespace hue

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstddef>
+#include <span>
+#include <vector>
+
+#include "fade/colour.h"
+#include "fade/gradient.h"
+#include "fade/oklab.h"
+
+namespace hue {
+
+// The colours MiniMessage's <gradient> tag gives a line, so a line written a colour per run looks
+// as the server would draw the tag: the first character in the first colour and the last in the
+// last. A phase (-1 to 1) shifts the colours along; a negative one runs them backwards.
+class MiniMessageRamp {
+  public:
+    MiniMessageRamp(std::span<const ColourValue> colours, MixingSpace space, double phase);
+
+    // The colours of characters `first` to `first + part.size()` of a line of `length` characters.
+    void ColoursPart(std::size_t length, std::size_t first, std::span<ColourValue> part) const;
+
+  private:
+    ColourValue Mix(std::size_t low, std::size_t high, float t) const;
+
+    MixingSpace space_;
+    double phase_;                      // already multiplied by the number of colours less one
+    std::vector<ColourValue> colours_;  // reversed for a negative phase
+    std::vector<Oklab> oklab_;          // in OKLab only
+};
+
+}  // namespace hue
