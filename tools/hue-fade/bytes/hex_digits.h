@@ -15,4 +15,8 @@ inline std::uint64_t HexDigits(ColourValue shown) {
            (std::uint64_t{kHexPairs.pairs[(shown >> 16) & 0xFF]} << 32);
 }
 
+// The six digits of HexDigits in lower case: ASCII's letters differ from their lower case by 0x20,
+// which its digits already have.
+constexpr std::uint64_t LowerHexDigits(std::uint64_t hexDigits) { return hexDigits | 0x202020202020; }
+
 }  // namespace hue

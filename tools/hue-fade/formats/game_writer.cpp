@@ -10,18 +10,18 @@ namespace hue {
 namespace {
 
 struct GameStyle {
-    std::string_view json;         // the component's field, after the colour
+    std::string_view json;         // the parent component's field
     std::string_view miniMessage;  // the tag at the start
-    char legacy[3];                // the code after every colour code, two characters or none
+    char code;                     // written after every colour code with the code character; or none
 };
 
 const GameStyle& GameFormOf(TextStyle style) {
     static constexpr GameStyle kForms[] = {
-        {"", "", ""},
-        {",\"bold\":true", "<b>", "&l"},
-        {",\"italic\":true", "<i>", "&o"},
-        {",\"strikethrough\":true", "<st>", "&m"},
-        {",\"underlined\":true", "<u>", "&n"},
+        {"", "", 0},
+        {"\"bold\":true", "<b>", 'l'},
+        {"\"italic\":true", "<i>", 'o'},
+        {"\"strikethrough\":true", "<st>", 'm'},
+        {"\"underlined\":true", "<u>", 'n'},
     };
     return kForms[static_cast<int>(style)];
 }
@@ -61,7 +61,7 @@ constexpr std::size_t kJsonRunMaxLength = 64;
 }  // namespace
 
 GameWriter::GameWriter(const FormatSettings& settings, const LineRamp& ramp)
-    : format_(settings.format), style_(settings.style), ramp_(ramp) {}
+    : format_(settings.format), style_(settings.style), codeCharacter_(settings.codeCharacter), ramp_(ramp) {}
 
 GroupOpening GameWriter::OpeningOf(std::uint64_t hexDigits) const {
     GroupOpening opening{};
@@ -69,9 +69,23 @@ GroupOpening GameWriter::OpeningOf(std::uint64_t hexDigits) const {
     if (format_ == OutputFormat::MiniMessage) {
         out = PutWord(out, Prefix('<', '#') | (hexDigits << 16), 8);
         *out++ = '>';
+    } else if (format_ == OutputFormat::Legacy) {
+        out = Put(out, codeCharacter_);
+        *out++ = '#';
+        out = PutWord(out, hexDigits, 6);
     } else {
-        out = PutWord(out, Prefix('&', '#') | (hexDigits << 16), 8);
-        out = Put(out, GameFormOf(style_).legacy);
+        // Bukkit: "&x", then every digit in lower case after its own code character.
+        out = Put(out, codeCharacter_);
+        *out++ = 'x';
+        const std::uint64_t lower = LowerHexDigits(hexDigits);
+        for (int k = 0; k < 6; ++k) {
+            out = Put(out, codeCharacter_);
+            *out++ = static_cast<char>((lower >> (8 * k)) & 0xFF);
+        }
+    }
+    if (format_ != OutputFormat::MiniMessage && GameFormOf(style_).code != 0) {
+        out = Put(out, codeCharacter_);
+        *out++ = GameFormOf(style_).code;
     }
     opening.length = static_cast<std::uint32_t>(out - opening.text);
     return opening;
@@ -104,14 +118,21 @@ void GameWriter::ForEachRun(const GroupedLine& line, const std::vector<HexRun>& 
     }
 }
 
-// A JSON array of text components, one per run: {"text":"...","color":"#RRGGBB"} and the style's
-// field. An empty line is [""], the empty text.
+// A JSON array of text components, one per run: {"text":"...","color":"#RRGGBB"}. A style is set
+// once, on a first component of no text that the others inherit from. An empty line is [""], the
+// empty text.
 void GameWriter::WriteJson(const GroupedLine& line, const Kept& kept, OutputBuffer& output) const {
     const std::string_view style = GameFormOf(style_).json;
-    char* out =
-        output.Reserve(kept.runs.size() * kJsonRunMaxLength + line.text.size() * 6 + 8 + kWordScratch);
+    char* out = output.Reserve(style.size() + 16 + kept.runs.size() * kJsonRunMaxLength +
+                               line.text.size() * 6 + 8 + kWordScratch);
     *out++ = '[';
     bool first = true;
+    if (!style.empty()) {
+        out = Put(out, "{\"text\":\"\",");
+        out = Put(out, style);
+        *out++ = '}';
+        first = false;
+    }
     ForEachRun(line, kept.runs, [&](std::uint64_t hex, TextView text) {
         if (!first) *out++ = ',';
         first = false;
@@ -119,7 +140,6 @@ void GameWriter::WriteJson(const GroupedLine& line, const Kept& kept, OutputBuff
         out = PutRunText(out, text, kJsonEscapes, PutJsonCharacter);
         out = Put(out, "\",\"color\":\"#");
         out = PutWord(out, hex | (std::uint64_t{'"'} << 48), 7);
-        if (!style.empty()) out = Put(out, style);
         *out++ = '}';
     });
     if (first) out = Put(out, "\"\"");
@@ -146,21 +166,18 @@ void GameWriter::WriteMiniMessage(const GroupedLine& line, const Kept& kept, Out
     output.Commit(out);
 }
 
-// &#RRGGBB before every run and the style's code after it, since a colour code ends the style. The
-// scheme has no escapes: the text passes as it is.
-void GameWriter::WriteLegacy(const GroupedLine& line, const Kept& kept, OutputBuffer& output) const {
-    char* out = output.Reserve((kept.runs.size() + kept.openings.size()) * 10 + line.text.size() * 4 + 1 +
-                               sizeof(GroupOpening));
+// Legacy or Bukkit colour codes before every run and the style's code after each, since a colour
+// code ends the style. The codes have no escapes: the text passes as it is.
+void GameWriter::WriteCodes(const GroupedLine& line, const Kept& kept, OutputBuffer& output) const {
+    char* out = output.Reserve((kept.runs.size() + kept.openings.size()) * sizeof(GroupOpening) +
+                               line.text.size() * 4 + 1 + sizeof(GroupOpening));
     if (!kept.openings.empty()) {
         out = PutOpeningsLine(out, line, kept.openings.data(), PutCharacter);
     } else {
-        const char* const style = GameFormOf(style_).legacy;
-        const std::size_t styleLength = std::strlen(style);
         ForEachRun(line, kept.runs, [&](std::uint64_t hex, TextView text) {
-            out = PutWord(out, Prefix('&', '#') | (hex << 16), 8);
-            // Both bytes, then on by the style's length: the next write covers what is not the style's.
-            std::memcpy(out, style, 2);
-            out += styleLength;
+            const GroupOpening opening = OpeningOf(hex);
+            std::memcpy(out, &opening, sizeof opening);
+            out += opening.length;
             out = PutRunText(out, text, kNoEscapes, PutCharacter);
         });
     }
@@ -176,7 +193,7 @@ void GameWriter::Write(const GroupedLine& line, OutputBuffer& output) {
         case OutputFormat::MiniMessage:
             return WriteMiniMessage(line, kept, output);
         default:
-            return WriteLegacy(line, kept, output);
+            return WriteCodes(line, kept, output);
     }
 }
 

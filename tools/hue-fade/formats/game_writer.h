@@ -11,7 +11,7 @@
 namespace hue {
 
 // The Minecraft forms, a colour per run of one colour: JSON text components, MiniMessage, legacy
-// &#RRGGBB codes. None can raise a letter.
+// &#RRGGBB codes and Bukkit's &x&r&r&g&g&b&b codes. None can raise a letter.
 class GameWriter final : public LineWriter {
   public:
     GameWriter(const FormatSettings& settings, const LineRamp& ramp);
@@ -22,7 +22,7 @@ class GameWriter final : public LineWriter {
         std::uint64_t hexDigits;  // of its colour
         std::size_t end;          // the group after its last
     };
-    // A long line keeps its runs. MiniMessage and legacy codes keep a short line's openings instead:
+    // A long line keeps its runs. MiniMessage and the codes keep a short line's openings instead:
     // a short line changes colour at almost every character.
     struct Kept {
         std::vector<HexRun> runs;
@@ -31,15 +31,16 @@ class GameWriter final : public LineWriter {
     void Make(std::size_t length, Kept& kept);
     void WriteJson(const GroupedLine& line, const Kept& kept, OutputBuffer& output) const;
     void WriteMiniMessage(const GroupedLine& line, const Kept& kept, OutputBuffer& output) const;
-    void WriteLegacy(const GroupedLine& line, const Kept& kept, OutputBuffer& output) const;
+    void WriteCodes(const GroupedLine& line, const Kept& kept, OutputBuffer& output) const;
     // Calls `writeRun(hexDigits, text)` for every run of the line, in order.
     template <class WriteRunFn>
     static void ForEachRun(const GroupedLine& line, const std::vector<HexRun>& runs, WriteRunFn&& writeRun);
-    // The markup before a run of the colour: "<#RRGGBB>", or "&#RRGGBB" and the style's code.
+    // The markup before a run of the colour: "<#RRGGBB>", or the colour's code and the style's.
     GroupOpening OpeningOf(std::uint64_t hexDigits) const;
 
     OutputFormat format_;
     TextStyle style_;
+    std::string codeCharacter_;  // for legacy and Bukkit codes
     LineRamp ramp_;
     std::vector<ColourValue> colours_;
     std::vector<ColourRun> colourRuns_;

@@ -3,6 +3,7 @@
 #include "tools/hue-fade/formats/chat_writer.h"
 #include "tools/hue-fade/formats/game_writer.h"
 #include "tools/hue-fade/formats/tagged_writer.h"
+#include "tools/hue-fade/formats/template_writer.h"
 #include "tools/hue-fade/formats/terminal_writer.h"
 
 namespace hue {
@@ -24,7 +25,10 @@ std::unique_ptr<LineWriter> MakeLineWriter(const FormatSettings& settings, const
         case OutputFormat::Json:
         case OutputFormat::MiniMessage:
         case OutputFormat::Legacy:
+        case OutputFormat::Bukkit:
             return std::make_unique<GameWriter>(settings, ramp);
+        case OutputFormat::Template:
+            return std::make_unique<TemplateWriter>(settings, ramp);
     }
     return nullptr;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "fade/text_style.h"
 #include "tools/hue-fade/bytes/output_buffer.h"
@@ -10,9 +11,10 @@
 
 namespace hue {
 
-// What a faded line is written as: chat markup, an HTML fragment, BBCode, terminal colours, or one of
-// the Minecraft forms: JSON text components, MiniMessage, legacy ampersand codes.
-enum class OutputFormat { Chat, Html, BbCode, Ansi, Json, MiniMessage, Legacy };
+// What a faded line is written as: chat markup, an HTML fragment, BBCode, terminal colours, one of
+// the Minecraft forms (JSON text components, MiniMessage, legacy &#RRGGBB codes, Bukkit's
+// &x&r&r&g&g&b&b codes), or a template of the user's for every run of one colour.
+enum class OutputFormat { Chat, Html, BbCode, Ansi, Json, MiniMessage, Legacy, Bukkit, Template };
 
 // Whether the format can raise and lower letters, as --wavy does.
 bool CanShowWave(OutputFormat format);
@@ -21,7 +23,9 @@ struct FormatSettings {
     OutputFormat format = OutputFormat::Chat;
     TextStyle style = TextStyle::None;
     bool wavy = false;
-    TerminalColours terminal;  // for the terminal's form: whether it colours, and at which depth
+    TerminalColours terminal;         // for the terminal's form: whether it colours, and at which depth
+    std::string codeCharacter = "&";  // for legacy and Bukkit codes: '&', or '§' in UTF-8
+    std::string runTemplate;          // for the template format (TemplateWriter)
 };
 
 // Writes faded lines in one format. Each writer keeps what it works out per line length, and picks

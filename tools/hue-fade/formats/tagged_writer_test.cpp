@@ -39,7 +39,9 @@ TEST(TaggedWriter, WorkedExamples) {
     for (const Case& c : cases) {
         FadeSettings settings;
         settings.ramp.colours = {0x0000FF, 0x00FF00, 0xFF0000, 0xFFFFFF, 0x000000};
-        settings.format = {c.format, c.style, c.wavy, {}};
+        settings.format.format = c.format;
+        settings.format.style = c.style;
+        settings.format.wavy = c.wavy;
         EXPECT_EQ(Faded(settings, c.text), c.out) << c.text;
     }
 }

@@ -17,7 +17,10 @@ FadeSettings Terminal(bool coloured, TerminalDepth depth, bool wavy = false,
                       TextStyle style = TextStyle::None) {
     FadeSettings settings;
     settings.ramp.colours = {0x0000FF, 0x00FF00, 0xFF0000, 0xFFFFFF, 0x000000};
-    settings.format = {OutputFormat::Ansi, style, wavy, {coloured, depth}};
+    settings.format.format = OutputFormat::Ansi;
+    settings.format.style = style;
+    settings.format.wavy = wavy;
+    settings.format.terminal = {coloured, depth};
     return settings;
 }
 
