@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "fade/five_colour_fade.h"
-#include "fade/span_fade.h"
 #include "tests/unit/text_helpers.h"
 
 namespace hue::ui {
@@ -79,25 +78,6 @@ TEST(LinePreview, SurrogatePairIsOneCharacterInOneColour) {
         }
         EXPECT_EQ(character, sent.size());
     }
-}
-
-// The bob follows the wave tags of the line "Wavy" sends: <sup> raises, <sub> lowers, and each
-// closing tag brings the next character back to the line.
-TEST(LinePreview, WaveBobsAsTheWavyTagsDo) {
-    const Text text = test::T("abcdefghi");
-    WaveCounter counter = 0;
-    const Markup wavy = FadeSpan(text, {0, 0, 0}, {0, 0, 0}, true, counter);
-    // Each group is "<Font Color=#RRGGBB>", the wave tag, then the character.
-    const std::string_view groupStart = "<Font Color=#";
-    std::size_t i = 0;
-    for (std::size_t at = wavy.find(groupStart); at != Markup::npos;
-         at = wavy.find(groupStart, at + 1), ++i) {
-        const std::string_view tag = std::string_view(wavy).substr(at + groupStart.size() + 7, 5);
-        EXPECT_EQ(WaveBob(i), tag == "<sup>" ? -1 : tag == "<sub>" ? 1 : 0) << "character " << i;
-    }
-    EXPECT_EQ(i, text.size());
-    const int expected[] = {-1, 0, 1, 0, -1, 0, 1, 0, -1};
-    for (std::size_t k = 0; k < std::size(expected); ++k) EXPECT_EQ(WaveBob(k), expected[k]);
 }
 
 TEST(LinePreview, StyleComesFromTheTagInText2) {

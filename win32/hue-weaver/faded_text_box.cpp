@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string_view>
 
+#include "fade/span_fade.h"
 #include "fade/utf16.h"
 #include "ui/line_preview.h"
 #include "win32/hue-weaver/colorref.h"
@@ -203,7 +204,9 @@ void FadedTextBox::DrawText(HDC dc, const RECT& client) {
         const int left = format.left + (i == first ? 0 : edges_[i - first - 1]);
         if (left >= client.right) break;
         const int right = format.left + edges_[std::min(i + units, first + inView) - first - 1];
-        const int top = static_cast<int>(format.top) + (wavy_ ? ui::WaveBob(character) * bob : 0);
+        // Raised is up the screen, where y is smaller.
+        const int raise = wavy_ ? WaveRaise(WaveCounterAt(character + 1)) : 0;
+        const int top = static_cast<int>(format.top) - raise * bob;
         glyphs.push_back({i, units, left, right, top});
         i += units;
     }
