@@ -4,7 +4,7 @@
 
 namespace hue::ui {
 
-void LineColours(const Palette& swatches, std::u16string_view units, std::vector<ColourValue>& colours) {
+void PreviewColours(const Palette& swatches, std::u16string_view units, std::vector<ColourValue>& colours) {
     std::size_t characters = 0;
     for (std::size_t i = 0; i < units.size(); ++i, ++characters) {
         if (StartsSurrogatePair(units, i)) ++i;

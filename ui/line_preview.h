@@ -13,7 +13,7 @@ namespace hue::ui {
 
 // The colours for the box's UTF-16 text, one per unit: both halves of a surrogate pair carry the
 // colour of their character, as the line sent counts it. Each is the colour the chat shows.
-void LineColours(const Palette& swatches, std::u16string_view units, std::vector<ColourValue>& colours);
+void PreviewColours(const Palette& swatches, std::u16string_view units, std::vector<ColourValue>& colours);
 
 // The style whose tag Text2 holds; a tag of no style is none.
 TextStyle StyleOfTag(TextView tag);

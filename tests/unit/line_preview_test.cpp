@@ -32,7 +32,7 @@ TEST(LinePreview, EveryCharacterTakesTheColourOfItsTagInTheLineSent) {
             SCOPED_TRACE(length);
             const Text text(length, U'x');
             std::vector<ColourValue> colours;
-            LineColours(palette, std::u16string(length, u'x'), colours);
+            PreviewColours(palette, std::u16string(length, u'x'), colours);
             EXPECT_EQ(colours, ShownColours(palette, text));
         }
     }
@@ -40,7 +40,7 @@ TEST(LinePreview, EveryCharacterTakesTheColourOfItsTagInTheLineSent) {
 
 TEST(LinePreview, WorkedExampleInTheStartUpColours) {
     std::vector<ColourValue> colours;
-    LineColours(kStartupPalette, u"Hello world", colours);
+    PreviewColours(kStartupPalette, u"Hello world", colours);
     ASSERT_EQ(colours.size(), 11u);
     EXPECT_EQ(colours[0], Shown("0055AA"));
     EXPECT_EQ(colours[2], Shown("00FF00"));
@@ -64,7 +64,7 @@ TEST(LinePreview, SurrogatePairIsOneCharacterInOneColour) {
     };
     for (const Case& c : cases) {
         std::vector<ColourValue> colours;
-        LineColours(palette, c.units, colours);
+        PreviewColours(palette, c.units, colours);
         const std::vector<ColourValue> sent = ShownColours(palette, c.characters);
         ASSERT_EQ(colours.size(), c.units.size());
         std::size_t character = 0;

@@ -148,7 +148,7 @@ void FadedTextBox::Paint() {
     const HGDIOBJ oldBitmap = SelectObject(dc, bitmap);
     FillRect(dc, &client, GetSysColorBrush(COLOR_WINDOW));
     const HGDIOBJ oldFont = SelectObject(dc, styledFont_ ? styledFont_ : font_);
-    DrawText(dc, client);
+    PaintLetters(dc, client);
     SelectObject(dc, oldFont);
     BitBlt(target, 0, 0, client.right, client.bottom, dc, 0, 0, SRCCOPY);
     SelectObject(dc, oldBitmap);
@@ -157,12 +157,12 @@ void FadedTextBox::Paint() {
     EndPaint(edit_, &paint);
 }
 
-void FadedTextBox::DrawText(HDC dc, const RECT& client) {
+void FadedTextBox::PaintLetters(HDC dc, const RECT& client) {
     text_.resize(static_cast<std::size_t>(Original(WM_GETTEXTLENGTH)) + 1);
     text_.resize(
         static_cast<std::size_t>(Original(WM_GETTEXT, text_.size(), reinterpret_cast<LPARAM>(text_.data()))));
     if (text_.empty()) return;
-    ui::LineColours(swatches_ ? swatches_() : Palette{}, Units(text_), colours_);
+    ui::PreviewColours(swatches_ ? swatches_() : Palette{}, Units(text_), colours_);
 
     const View view = CurrentView();
     TEXTMETRICW metrics{};

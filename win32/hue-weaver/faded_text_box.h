@@ -48,7 +48,7 @@ class FadedTextBox {
     View CurrentView();
     void ApplyFont();
     void Paint();
-    void DrawText(HDC dc, const RECT& client);
+    void PaintLetters(HDC dc, const RECT& client);
 
     HWND edit_ = nullptr;
     WNDPROC original_ = nullptr;

@@ -444,7 +444,7 @@ void Form1::OnMouseUp(LPARAM lParam) {
     if (!boxClick_.Pressed()) return;
     const auto clicked = boxClick_.Release(ui::WindowlessControlAt(static_cast<short>(LOWORD(lParam)),
                                                                    static_cast<short>(HIWORD(lParam)), dpi_));
-    ::ReleaseCapture();
+    ReleaseCapture();
     if (clicked) ui::OnClick(Roles(), *clicked);
 }
 

@@ -52,7 +52,7 @@ class Form1 final : public ui::Controls,
     void SetText(ui::ControlId textBox, TextView text) override;
     bool IsOptionSelected(ui::ControlId option) override;
     // ui::Chrome
-    void ReleaseCapture() override;
+    void ReleaseMouseCapture() override;
     void SendSysCommand(std::uintptr_t wParam) override;
     void SetWindowPosTopmost() override;
     void Minimise() override;
