@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <string_view>
+#include <utility>
 
 #include "fade/span_fade.h"
 #include "fade/utf16.h"
 #include "ui/line_preview.h"
 #include "win32/hue-weaver/colorref.h"
+#include "win32/hue-weaver/double_buffer.h"
 
 namespace hue::win32 {
 namespace {
@@ -44,10 +46,6 @@ std::u16string_view Units(const std::wstring& text) {
 
 }  // namespace
 
-FadedTextBox::~FadedTextBox() {
-    if (styledFont_) DeleteObject(styledFont_);
-}
-
 void FadedTextBox::Attach(HWND edit, Swatches swatches) {
     edit_ = edit;
     swatches_ = std::move(swatches);
@@ -76,10 +74,9 @@ void FadedTextBox::ApplyFont() {
     face.lfItalic = style.italic;
     face.lfUnderline = style.underline;
     face.lfStrikeOut = style.strikeOut;
-    const HFONT styled = CreateFontIndirectW(&face);
-    SendMessageW(edit_, WM_SETFONT, reinterpret_cast<WPARAM>(styled ? styled : font_), TRUE);
-    if (styledFont_) DeleteObject(styledFont_);
-    styledFont_ = styled;
+    Font styled(CreateFontIndirectW(&face));
+    SendMessageW(edit_, WM_SETFONT, reinterpret_cast<WPARAM>(styled ? styled.get() : font_), TRUE);
+    styledFont_ = std::move(styled);  // the one it replaces is no longer the control's
     Recolour();
 }
 
@@ -142,18 +139,16 @@ void FadedTextBox::Paint() {
     const HDC target = BeginPaint(edit_, &paint);  // hides the caret while it draws
     RECT client;
     GetClientRect(edit_, &client);
-    // Drawn off screen and copied in one go, so the text never flickers through black.
-    const HDC dc = CreateCompatibleDC(target);
-    const HBITMAP bitmap = CreateCompatibleBitmap(target, client.right, client.bottom);
-    const HGDIOBJ oldBitmap = SelectObject(dc, bitmap);
-    FillRect(dc, &client, GetSysColorBrush(COLOR_WINDOW));
-    const HGDIOBJ oldFont = SelectObject(dc, styledFont_ ? styledFont_ : font_);
-    PaintLetters(dc, client);
-    SelectObject(dc, oldFont);
-    BitBlt(target, 0, 0, client.right, client.bottom, dc, 0, 0, SRCCOPY);
-    SelectObject(dc, oldBitmap);
-    DeleteObject(bitmap);
-    DeleteDC(dc);
+    {
+        // Drawn off screen and copied in one go, so the text never flickers through black.
+        const DoubleBuffer buffer(target, client);
+        FillRect(buffer.Dc(), &client, GetSysColorBrush(COLOR_WINDOW));
+        {
+            const SelectedObject font(buffer.Dc(), styledFont_ ? styledFont_.get() : font_);
+            PaintLetters(buffer.Dc(), client);
+        }
+        buffer.Present();
+    }
     EndPaint(edit_, &paint);
 }
 
