@@ -66,14 +66,16 @@ TEST(WaveRaise, FollowsTheWaveTagsWritten) {
     const Markup wavy = FadeSpan(text, kRed, kBlue, true, counter);
     // Each group is "<Font Color=#RRGGBB>", the wave tag, then the character.
     const std::string_view groupStart = "<Font Color=#";
+    const auto raiseOfTag = [](std::string_view tag) {
+        if (tag == "<sup>") return 1;
+        if (tag == "<sub>") return -1;
+        return 0;
+    };
     std::size_t i = 0;
     for (std::size_t at = wavy.find(groupStart); at != Markup::npos;
          at = wavy.find(groupStart, at + 1), ++i) {
         const std::string_view tag = std::string_view(wavy).substr(at + groupStart.size() + 7, 5);
-        EXPECT_EQ(WaveRaise(WaveCounterAt(i + 1)), tag == "<sup>"   ? 1
-                                                   : tag == "<sub>" ? -1
-                                                                    : 0)
-            << "character " << i;
+        EXPECT_EQ(WaveRaise(WaveCounterAt(i + 1)), raiseOfTag(tag)) << "character " << i;
     }
     EXPECT_EQ(i, text.size());
     const int expected[] = {1, 0, -1, 0, 1, 0, -1, 0, 1};
