@@ -1,26 +1,18 @@
 #include "fade/five_colour_fade.h"
 
-#include <algorithm>
+#include <array>
 
+#include "fade/slices.h"
 #include "fade/span_fade.h"
 
 namespace hue {
 namespace {
 
-// Calls `fadeSlice(k, start, count)` for the non-empty slices k = 0 to 3, which fade from colour k
-// to colour k + 1. An empty slice writes nothing and leaves the wave counter alone.
-template <class FadeSlice>
-void ForEachSlice(std::size_t length, FadeSlice&& fadeSlice) {
-    const SliceLengths lengths = DivideIntoSlices(length);
-    const std::size_t sliceLengths[4] = {lengths.c1, lengths.c2, lengths.c3, lengths.c4};
-    std::size_t sliceStart = 0;
-    for (std::size_t k = 0; k < 4; ++k) {
-        // A slice that would run past the end stops there; one that would begin past it is empty.
-        const std::size_t count =
-            sliceStart < length ? std::min(sliceLengths[k], length - sliceStart) : std::size_t{0};
-        if (count > 0) fadeSlice(k, sliceStart, count);
-        sliceStart += sliceLengths[k];
-    }
+// The five colours fade over four slices.
+std::array<std::size_t, 4> FourSlices(std::size_t length) {
+    std::array<std::size_t, 4> lengths{};
+    DealIntoSlices(length, lengths);
+    return lengths;
 }
 
 }  // namespace
@@ -31,29 +23,23 @@ PaletteComponents ComponentsOfPalette(const Palette& colours) {
     return components;
 }
 
-SliceLengths DivideIntoSlices(std::size_t length) {
-    // An empty text still ends its first pass having dealt one (non-existent) character to slice 1.
-    if (length == 0) return {1, 0, 0, 0};
-    return {(length + 3) / 4, (length + 2) / 4, (length + 1) / 4, length / 4};
-}
-
 std::size_t FadeMarkupLength(TextView text, bool wavy) { return detail::SpanMarkupLength(text, wavy, 0); }
 
 Markup FadeFiveColours(const Palette& colours, TextView text, bool wavy,
                        const ProcessPendingEvents& processPendingEvents) {
     const PaletteComponents components = ComponentsOfPalette(colours);
 
-    // The text is dealt out four characters per pass, and the window gets to handle its events
-    // once at the start of every pass (once for an empty text).
-    const std::size_t passes = text.empty() ? 1 : (text.size() + 3) / 4;
+    // The window gets to handle its events once at the start of every pass of the dealing: as many
+    // times as slice 1 gets a character (once for an empty text).
+    const std::array<std::size_t, 4> slices = FourSlices(text.size());
     if (processPendingEvents) {
-        for (std::size_t pass = 0; pass < passes; ++pass) processPendingEvents();
+        for (std::size_t pass = 0; pass < slices[0]; ++pass) processPendingEvents();
     }
 
     Markup markup(FadeMarkupLength(text, wavy), '\0');
     char* out = markup.data();
     WaveCounter counter = 0;
-    ForEachSlice(text.size(), [&](std::size_t k, std::size_t start, std::size_t count) {
+    ForEachSlice(text.size(), slices, [&](std::size_t k, std::size_t start, std::size_t count) {
         out = detail::WriteSpan(out, text.substr(start, count), components[k], components[k + 1], wavy,
                                 counter);
     });
@@ -62,7 +48,7 @@ Markup FadeFiveColours(const Palette& colours, TextView text, bool wavy,
 
 void FiveColourRamp(const PaletteComponents& components, std::size_t length, std::vector<ColourValue>& ramp) {
     ramp.resize(length);
-    ForEachSlice(length, [&](std::size_t k, std::size_t start, std::size_t count) {
+    ForEachSlice(length, FourSlices(length), [&](std::size_t k, std::size_t start, std::size_t count) {
         WriteSpanColours(ramp.data() + start, count, components[k], components[k + 1]);
     });
 }

@@ -7,15 +7,6 @@
 
 namespace hue {
 
-void DealIntoSlices(std::size_t length, std::span<std::size_t> lengths) {
-    // Every slice gets a full share per pass; the first `rest` get one more in the last pass.
-    const std::size_t slices = lengths.size();
-    const std::size_t share = length / slices;
-    const std::size_t rest = length % slices;
-    for (std::size_t k = 0; k < slices; ++k) lengths[k] = share + (k < rest ? 1 : 0);
-    if (length == 0) lengths[0] = 1;
-}
-
 Gradient::Gradient(std::span<const ColourValue> colours, MixingSpace space) : space_(space) {
     for (const ColourValue colour : colours) {
         stops_.push_back(ColourComponents(colour));
@@ -29,28 +20,23 @@ void Gradient::Ramp(std::size_t length, std::vector<ColourValue>& ramp) const {
 }
 
 void Gradient::RampPart(std::size_t length, std::size_t first, std::span<ColourValue> part) const {
-    const std::size_t slices = stops_.size() - 1;
-    std::array<std::size_t, kMostGradientColours - 1> lengths{};
-    DealIntoSlices(length, std::span(lengths).first(slices));
+    std::array<std::size_t, kMostGradientColours - 1> slices{};
+    const std::span<std::size_t> lengths = std::span(slices).first(stops_.size() - 1);
+    DealIntoSlices(length, lengths);
     const std::size_t partEnd = first + part.size();
-    std::size_t sliceStart = 0;
-    for (std::size_t k = 0; k < slices && sliceStart < partEnd; ++k) {
-        // A slice that would run past the end stops there; one that would begin past it is empty.
-        const std::size_t count = sliceStart < length ? std::min(lengths[k], length - sliceStart) : 0;
-        const std::size_t sliceEnd = sliceStart + count;
-        const std::size_t from = std::max(sliceStart, first);
-        const std::size_t to = std::min(sliceEnd, partEnd);
-        if (from < to) {
-            ColourValue* const out = part.data() + (from - first);
-            if (space_ == MixingSpace::Rgb) {
-                WriteSpanColoursPart(out, count, from - sliceStart, to - from, stops_[k], stops_[k + 1]);
-            } else {
-                WriteOklabSpanColoursPart(out, count, from - sliceStart, to - from, oklabStops_[k],
-                                          oklabStops_[k + 1]);
-            }
+    ForEachSlice(length, lengths, [&](std::size_t k, std::size_t start, std::size_t count) {
+        // The characters of the slice that fall in the part, if any.
+        const std::size_t from = std::max(start, first);
+        const std::size_t to = std::min(start + count, partEnd);
+        if (from >= to) return;
+        ColourValue* const out = part.data() + (from - first);
+        if (space_ == MixingSpace::Rgb) {
+            WriteSpanColoursPart(out, count, from - start, to - from, stops_[k], stops_[k + 1]);
+        } else {
+            WriteOklabSpanColoursPart(out, count, from - start, to - from, oklabStops_[k],
+                                      oklabStops_[k + 1]);
         }
-        sliceStart += lengths[k];
-    }
+    });
 }
 
 }  // namespace hue

@@ -6,6 +6,7 @@
 
 #include "fade/colour.h"
 #include "fade/oklab.h"
+#include "fade/slices.h"
 
 namespace hue {
 
@@ -17,11 +18,6 @@ inline constexpr std::size_t kMostGradientColours = 16;
 // Where two colours are mixed: in RGB with the chat tool's single-precision steps, or in OKLab,
 // where a fade between two colours keeps an even lightness instead of passing through grey.
 enum class MixingSpace { Rgb, Oklab };
-
-// The length of each of `lengths.size()` slices of a text of `length` characters: characters are
-// dealt out one at a time to slices 1, 2, ... in turn, so the longer slices come first. An empty text
-// ends its first pass having dealt one (non-existent) character to slice 1, as five colours do.
-void DealIntoSlices(std::size_t length, std::span<std::size_t> lengths);
 
 // The colours to fade through, 2 to 16, taken apart once for fading many lines.
 class Gradient {

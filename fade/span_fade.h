@@ -17,8 +17,9 @@ constexpr WaveCounter WaveCounterAt(std::size_t position) {
     return static_cast<WaveCounter>((position - 1) % 4 + 1);
 }
 
-// Where the wave tag of `wave` puts a character: raised (+1, "<sup>"), lowered (-1, "<sub>") or on
-// the line (0, the closing tags, and no wave).
+// Where the wave tag of `wave` puts its character: raised (+1) by "<sup>" (1), lowered (-1) by
+// "<sub>" (3), and on the line (0) after a closing tag (2, 4) or without a wave (0). Up is
+// positive, as on the page; a painter whose y grows downwards subtracts it.
 constexpr int WaveRaise(WaveCounter wave) { return wave == 1 ? 1 : wave == 3 ? -1 : 0; }
 
 // Colours the slice character by character from one step past `start` to exactly `end`, one

@@ -8,6 +8,7 @@
 
 #include "fade/five_colour_fade.h"
 #include "fade/hex.h"
+#include "fade/slices.h"
 
 namespace {
 
@@ -42,8 +43,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Check(markup.size() == hue::FadeMarkupLength(text, wavy));
 
     static const hue::MarkupView kWaveTags[] = {"<sup>", "</sup>", "<sub>", "</sub>"};
-    const hue::SliceLengths slices = hue::DivideIntoSlices(text.size());
-    const std::size_t sliceEnds[4] = {slices.c1, slices.c1 + slices.c2, slices.c1 + slices.c2 + slices.c3,
+    std::size_t slices[4];
+    hue::DealIntoSlices(text.size(), slices);
+    const std::size_t sliceEnds[4] = {slices[0], slices[0] + slices[1], slices[0] + slices[1] + slices[2],
                                       text.size()};
     std::size_t at = 0;
     for (std::size_t i = 0; i < text.size(); ++i) {

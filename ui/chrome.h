@@ -15,7 +15,8 @@ class Chrome {
   public:
     virtual ~Chrome() = default;
 
-    virtual void ReleaseCapture() = 0;
+    // ReleaseCapture(): the window no longer holds the mouse.
+    virtual void ReleaseMouseCapture() = 0;
     // SendMessageA(window, WM_SYSCOMMAND, wParam, address of a 16-bit zero).
     virtual void SendSysCommand(std::uintptr_t wParam) = 0;
     // SetWindowPos(window, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE).

@@ -132,7 +132,7 @@ void Pause(EventLoop& events, double seconds) {
 }
 
 void DragWindow(Chrome& chrome) {
-    chrome.ReleaseCapture();
+    chrome.ReleaseMouseCapture();
     chrome.SendSysCommand(kMoveWithMouse);
 }
 

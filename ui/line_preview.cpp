@@ -1,11 +1,10 @@
 #include "ui/line_preview.h"
 
-#include "fade/span_fade.h"
 #include "fade/utf16.h"
 
 namespace hue::ui {
 
-void LineColours(const Palette& swatches, std::u16string_view units, std::vector<ColourValue>& colours) {
+void PreviewColours(const Palette& swatches, std::u16string_view units, std::vector<ColourValue>& colours) {
     std::size_t characters = 0;
     for (std::size_t i = 0; i < units.size(); ++i, ++characters) {
         if (StartsSurrogatePair(units, i)) ++i;
@@ -17,17 +16,6 @@ void LineColours(const Palette& swatches, std::u16string_view units, std::vector
     for (std::size_t i = 0; i < units.size(); ++i, ++character) {
         colours[i] = ramp[character];
         if (StartsSurrogatePair(units, i)) colours[++i] = ramp[character];
-    }
-}
-
-int WaveBob(std::size_t index) {
-    switch (WaveCounterAt(index + 1)) {
-        case 1:  // <sup>
-            return -1;
-        case 3:  // <sub>
-            return 1;
-        default:  // </sup>, </sub>
-            return 0;
     }
 }
 

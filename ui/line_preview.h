@@ -13,11 +13,7 @@ namespace hue::ui {
 
 // The colours for the box's UTF-16 text, one per unit: both halves of a surrogate pair carry the
 // colour of their character, as the line sent counts it. Each is the colour the chat shows.
-void LineColours(const Palette& swatches, std::u16string_view units, std::vector<ColourValue>& colours);
-
-// How the character at `index` (counting characters from 0) bobs in a wavy line: -1 raised, 1
-// lowered, 0 on the line, as its wave tag sets it.
-int WaveBob(std::size_t index);
+void PreviewColours(const Palette& swatches, std::u16string_view units, std::vector<ColourValue>& colours);
 
 // The style whose tag Text2 holds; a tag of no style is none.
 TextStyle StyleOfTag(TextView tag);

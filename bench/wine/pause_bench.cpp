@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "ui/handlers.h"
+#include "win32/hue-weaver/com_apartment.h"
 #include "win32/hue-weaver/form1.h"
 
 namespace {
@@ -26,6 +27,7 @@ double ProcessorSeconds() {
 
 int main(int argc, char** argv) {
     const int rounds = argc > 1 ? std::atoi(argv[1]) : 5;
+    const hue::win32::ComApartment com;  // as hue-weaver.exe's thread has it
     hue::win32::Form1 form(GetModuleHandleW(nullptr));
     if (!form.Create()) return 1;
 

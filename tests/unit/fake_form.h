@@ -77,7 +77,7 @@ class FakeChrome : public ui::Chrome, public CallLog {
     ui::TwipsSize screen{15360, 11520};  // 1024 x 768 pixels
     float left = 0, top = 0;
 
-    void ReleaseCapture() override { calls.push_back("ReleaseCapture"); }
+    void ReleaseMouseCapture() override { calls.push_back("ReleaseMouseCapture"); }
     void SendSysCommand(std::uintptr_t wParam) override {
         calls.push_back("SysCommand " + std::to_string(wParam));
     }

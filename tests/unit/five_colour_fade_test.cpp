@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "fade/slices.h"
+
 #include "tests/unit/text_helpers.h"
 #include "tests/unit/worked_example.h"
 
@@ -27,23 +29,6 @@ TEST(FadeFiveColours, WorkedExamples) {
               "<Font Color=#000000>!");
     EXPECT_EQ((FadeFiveColours(kStartupPalette, T(test::kHelloWorld), false)), test::kHelloWorldFaded);
     EXPECT_EQ((FadeFiveColours(kStartupPalette, T(test::kHelloWorld), true)), test::kHelloWorldWavy);
-}
-
-TEST(DivideIntoSlices, DealsCharactersOutInTurn) {
-    const std::pair<std::size_t, SliceLengths> cases[] = {{0, {1, 0, 0, 0}},
-                                                          {1, {1, 0, 0, 0}},
-                                                          {2, {1, 1, 0, 0}},
-                                                          {3, {1, 1, 1, 0}},
-                                                          {4, {1, 1, 1, 1}},
-                                                          {5, {2, 1, 1, 1}},
-                                                          {6, {2, 2, 1, 1}},
-                                                          {7, {2, 2, 2, 1}},
-                                                          {8, {2, 2, 2, 2}},
-                                                          {9, {3, 2, 2, 2}},
-                                                          {13, {4, 3, 3, 3}},
-                                                          {32767, {8192, 8192, 8192, 8191}},
-                                                          {32768, {8192, 8192, 8192, 8192}}};
-    for (const auto& [length, slices] : cases) EXPECT_EQ(DivideIntoSlices(length), slices) << length;
 }
 
 TEST(FadeFiveColours, ShortTextsStartOnColourTwo) {
@@ -108,10 +93,11 @@ TEST_P(LongLines, FadeWholeWithEverySliceEndingOnItsColour) {
         ASSERT_EQ(markup.find('\0'), Markup::npos) << "every byte was written";
         const auto colours = ColourTexts(markup);
         ASSERT_EQ(colours.size(), length);
-        const SliceLengths s = DivideIntoSlices(length);
-        EXPECT_EQ(colours[s.c1 - 1], "00FF00");
-        EXPECT_EQ(colours[s.c1 + s.c2 - 1], "0000FF");
-        EXPECT_EQ(colours[s.c1 + s.c2 + s.c3 - 1], "FFFFFF");
+        std::size_t s[4];
+        DealIntoSlices(length, s);
+        EXPECT_EQ(colours[s[0] - 1], "00FF00");
+        EXPECT_EQ(colours[s[0] + s[1] - 1], "0000FF");
+        EXPECT_EQ(colours[s[0] + s[1] + s[2] - 1], "FFFFFF");
         EXPECT_EQ(colours.back(), "000000");
         EXPECT_EQ(markup.substr(markup.size() - 2), "\xC3\xA9") << "the last character is whole";
     }

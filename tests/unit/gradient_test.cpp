@@ -33,36 +33,6 @@ std::vector<std::string> Hex(const std::vector<ColourValue>& ramp) {
     return hex;
 }
 
-TEST(DealIntoSlices, DealsLikeFiveColoursForEveryCount) {
-    for (std::size_t length = 0; length <= 300; ++length) {
-        std::size_t four[4];
-        DealIntoSlices(length, four);
-        const SliceLengths five = DivideIntoSlices(length);
-        EXPECT_EQ((SliceLengths{four[0], four[1], four[2], four[3]}), five) << length;
-    }
-}
-
-TEST(DealIntoSlices, EdgesAtOneAndFifteenSlices) {
-    struct Case {
-        std::size_t length;
-        std::vector<std::size_t> lengths;
-    };
-    const Case cases[] = {
-        {0, {1}},
-        {7, {7}},
-        {0, std::vector<std::size_t>{1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
-        {1, std::vector<std::size_t>{1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
-        {14, std::vector<std::size_t>{1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0}},
-        {16, std::vector<std::size_t>{2, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1}},
-        {31, std::vector<std::size_t>{3, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2}},
-    };
-    for (const Case& c : cases) {
-        std::vector<std::size_t> lengths(c.lengths.size());
-        DealIntoSlices(c.length, lengths);
-        EXPECT_EQ(lengths, c.lengths) << c.length << " over " << c.lengths.size();
-    }
-}
-
 TEST(GradientRamp, FiveColoursInRgbAreTheChatToolsRamp) {
     const Palette palette = {0x000000, 0x00001F, 0x0C0B0A, 0xFFFFFF, 0x563412};
     const Gradient gradient(palette, MixingSpace::Rgb);

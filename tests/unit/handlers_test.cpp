@@ -309,7 +309,7 @@ TEST(Chrome, DragReleasesTheCaptureThenMovesWithTheMouse) {
         OnSurfaceMouseDown(chrome, target);
         const std::uintptr_t move = static_cast<std::uintptr_t>(static_cast<std::intptr_t>(-4078));
         EXPECT_EQ(chrome.calls,
-                  (std::vector<std::string>{"ReleaseCapture", "SysCommand " + std::to_string(move)}));
+                  (std::vector<std::string>{"ReleaseMouseCapture", "SysCommand " + std::to_string(move)}));
         EXPECT_EQ(move & 0xFFF0, 0xF010u);
     }
     for (ControlId target : {color1, color5, Label2, Label3}) {

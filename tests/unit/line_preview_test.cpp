@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "fade/five_colour_fade.h"
-#include "fade/span_fade.h"
 #include "tests/unit/text_helpers.h"
 
 namespace hue::ui {
@@ -33,7 +32,7 @@ TEST(LinePreview, EveryCharacterTakesTheColourOfItsTagInTheLineSent) {
             SCOPED_TRACE(length);
             const Text text(length, U'x');
             std::vector<ColourValue> colours;
-            LineColours(palette, std::u16string(length, u'x'), colours);
+            PreviewColours(palette, std::u16string(length, u'x'), colours);
             EXPECT_EQ(colours, ShownColours(palette, text));
         }
     }
@@ -41,7 +40,7 @@ TEST(LinePreview, EveryCharacterTakesTheColourOfItsTagInTheLineSent) {
 
 TEST(LinePreview, WorkedExampleInTheStartUpColours) {
     std::vector<ColourValue> colours;
-    LineColours(kStartupPalette, u"Hello world", colours);
+    PreviewColours(kStartupPalette, u"Hello world", colours);
     ASSERT_EQ(colours.size(), 11u);
     EXPECT_EQ(colours[0], Shown("0055AA"));
     EXPECT_EQ(colours[2], Shown("00FF00"));
@@ -65,7 +64,7 @@ TEST(LinePreview, SurrogatePairIsOneCharacterInOneColour) {
     };
     for (const Case& c : cases) {
         std::vector<ColourValue> colours;
-        LineColours(palette, c.units, colours);
+        PreviewColours(palette, c.units, colours);
         const std::vector<ColourValue> sent = ShownColours(palette, c.characters);
         ASSERT_EQ(colours.size(), c.units.size());
         std::size_t character = 0;
@@ -79,25 +78,6 @@ TEST(LinePreview, SurrogatePairIsOneCharacterInOneColour) {
         }
         EXPECT_EQ(character, sent.size());
     }
-}
-
-// The bob follows the wave tags of the line "Wavy" sends: <sup> raises, <sub> lowers, and each
-// closing tag brings the next character back to the line.
-TEST(LinePreview, WaveBobsAsTheWavyTagsDo) {
-    const Text text = test::T("abcdefghi");
-    WaveCounter counter = 0;
-    const Markup wavy = FadeSpan(text, {0, 0, 0}, {0, 0, 0}, true, counter);
-    // Each group is "<Font Color=#RRGGBB>", the wave tag, then the character.
-    const std::string_view groupStart = "<Font Color=#";
-    std::size_t i = 0;
-    for (std::size_t at = wavy.find(groupStart); at != Markup::npos;
-         at = wavy.find(groupStart, at + 1), ++i) {
-        const std::string_view tag = std::string_view(wavy).substr(at + groupStart.size() + 7, 5);
-        EXPECT_EQ(WaveBob(i), tag == "<sup>" ? -1 : tag == "<sub>" ? 1 : 0) << "character " << i;
-    }
-    EXPECT_EQ(i, text.size());
-    const int expected[] = {-1, 0, 1, 0, -1, 0, 1, 0, -1};
-    for (std::size_t k = 0; k < std::size(expected); ++k) EXPECT_EQ(WaveBob(k), expected[k]);
 }
 
 TEST(LinePreview, StyleComesFromTheTagInText2) {

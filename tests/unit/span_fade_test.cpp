@@ -58,6 +58,32 @@ TEST(FadeSpan, MarkupReadsRedFirst) {
               (std::vector<std::string>{"0000FF", "0000FF"}));
 }
 
+// The raise follows the wave tags FadeSpan writes: <sup> raises, <sub> lowers, and each closing tag
+// brings the next character back to the line.
+TEST(WaveRaise, FollowsTheWaveTagsWritten) {
+    const Text text = T("abcdefghi");
+    WaveCounter counter = 0;
+    const Markup wavy = FadeSpan(text, kRed, kBlue, true, counter);
+    // Each group is "<Font Color=#RRGGBB>", the wave tag, then the character.
+    const std::string_view groupStart = "<Font Color=#";
+    const auto raiseOfTag = [](std::string_view tag) {
+        if (tag == "<sup>") return 1;
+        if (tag == "<sub>") return -1;
+        return 0;
+    };
+    std::size_t i = 0;
+    for (std::size_t at = wavy.find(groupStart); at != Markup::npos;
+         at = wavy.find(groupStart, at + 1), ++i) {
+        const std::string_view tag = std::string_view(wavy).substr(at + groupStart.size() + 7, 5);
+        EXPECT_EQ(WaveRaise(WaveCounterAt(i + 1)), raiseOfTag(tag)) << "character " << i;
+    }
+    EXPECT_EQ(i, text.size());
+    const int expected[] = {1, 0, -1, 0, 1, 0, -1, 0, 1};
+    for (std::size_t k = 0; k < std::size(expected); ++k)
+        EXPECT_EQ(WaveRaise(WaveCounterAt(k + 1)), expected[k]);
+    EXPECT_EQ(WaveRaise(0), 0) << "no wave";
+}
+
 struct RampCase {
     int from;
     int to;

@@ -10,11 +10,10 @@ namespace hue::win32 {
 
 struct AccessibleNames::Services {
     IAccPropServices* annotations = nullptr;
-    bool comStarted = false;
 };
 
 AccessibleNames::AccessibleNames() : services_(std::make_unique<Services>()) {
-    services_->comStarted = SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED));
+    // Fails where the thread has no COM apartment; the names are then the window text alone.
     void* annotations = nullptr;
     if (SUCCEEDED(CoCreateInstance(CLSID_AccPropServices, nullptr, CLSCTX_INPROC_SERVER, IID_IAccPropServices,
                                    &annotations)))
@@ -23,7 +22,6 @@ AccessibleNames::AccessibleNames() : services_(std::make_unique<Services>()) {
 
 AccessibleNames::~AccessibleNames() {
     if (services_->annotations) services_->annotations->Release();
-    if (services_->comStarted) CoUninitialize();
 }
 
 void AccessibleNames::Name(HWND control, const std::wstring& name) {

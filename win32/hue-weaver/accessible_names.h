@@ -8,7 +8,8 @@
 namespace hue::win32 {
 
 // Names a control for screen readers: its window text, which the system's accessibility proxies
-// read, and, where the system has them, a dynamic annotation of its accessible name.
+// read, and, where the system has them, a dynamic annotation of its accessible name. The
+// annotations use COM, which must be started on the thread before this is made (main does).
 class AccessibleNames {
   public:
     AccessibleNames();

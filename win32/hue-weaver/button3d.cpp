@@ -2,6 +2,8 @@
 
 #include <commctrl.h>
 
+#include "win32/hue-weaver/gdi_object.h"
+
 namespace hue::win32 {
 namespace {
 
@@ -39,13 +41,14 @@ void Paint(HWND button, const ButtonState& state) {
 
     wchar_t caption[64];
     const int length = GetWindowTextW(button, caption, 64);
-    const HGDIOBJ oldFont = SelectObject(dc, state.font ? state.font : GetStockObject(DEFAULT_GUI_FONT));
-    SetBkMode(dc, TRANSPARENT);
-    SetTextColor(dc, GetSysColor(COLOR_BTNTEXT));
-    RECT text = face;
-    if (state.pressed) OffsetRect(&text, 1, 1);
-    DrawTextW(dc, caption, length, &text, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
-    SelectObject(dc, oldFont);
+    {
+        const SelectedObject font(dc, state.font ? state.font : GetStockObject(DEFAULT_GUI_FONT));
+        SetBkMode(dc, TRANSPARENT);
+        SetTextColor(dc, GetSysColor(COLOR_BTNTEXT));
+        RECT text = face;
+        if (state.pressed) OffsetRect(&text, 1, 1);
+        DrawTextW(dc, caption, length, &text, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+    }
 
     if (GetFocus() == button) {
         RECT focus = face;

@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <string_view>
+#include <utility>
 
+#include "fade/span_fade.h"
 #include "fade/utf16.h"
 #include "ui/line_preview.h"
 #include "win32/hue-weaver/colorref.h"
+#include "win32/hue-weaver/double_buffer.h"
 
 namespace hue::win32 {
 namespace {
@@ -43,10 +46,6 @@ std::u16string_view Units(const std::wstring& text) {
 
 }  // namespace
 
-FadedTextBox::~FadedTextBox() {
-    if (styledFont_) DeleteObject(styledFont_);
-}
-
 void FadedTextBox::Attach(HWND edit, Swatches swatches) {
     edit_ = edit;
     swatches_ = std::move(swatches);
@@ -75,10 +74,9 @@ void FadedTextBox::ApplyFont() {
     face.lfItalic = style.italic;
     face.lfUnderline = style.underline;
     face.lfStrikeOut = style.strikeOut;
-    const HFONT styled = CreateFontIndirectW(&face);
-    SendMessageW(edit_, WM_SETFONT, reinterpret_cast<WPARAM>(styled ? styled : font_), TRUE);
-    if (styledFont_) DeleteObject(styledFont_);
-    styledFont_ = styled;
+    Font styled(CreateFontIndirectW(&face));
+    SendMessageW(edit_, WM_SETFONT, reinterpret_cast<WPARAM>(styled ? styled.get() : font_), TRUE);
+    styledFont_ = std::move(styled);  // the one it replaces is no longer the control's
     Recolour();
 }
 
@@ -141,27 +139,25 @@ void FadedTextBox::Paint() {
     const HDC target = BeginPaint(edit_, &paint);  // hides the caret while it draws
     RECT client;
     GetClientRect(edit_, &client);
-    // Drawn off screen and copied in one go, so the text never flickers through black.
-    const HDC dc = CreateCompatibleDC(target);
-    const HBITMAP bitmap = CreateCompatibleBitmap(target, client.right, client.bottom);
-    const HGDIOBJ oldBitmap = SelectObject(dc, bitmap);
-    FillRect(dc, &client, GetSysColorBrush(COLOR_WINDOW));
-    const HGDIOBJ oldFont = SelectObject(dc, styledFont_ ? styledFont_ : font_);
-    DrawText(dc, client);
-    SelectObject(dc, oldFont);
-    BitBlt(target, 0, 0, client.right, client.bottom, dc, 0, 0, SRCCOPY);
-    SelectObject(dc, oldBitmap);
-    DeleteObject(bitmap);
-    DeleteDC(dc);
+    {
+        // Drawn off screen and copied in one go, so the text never flickers through black.
+        const DoubleBuffer buffer(target, client);
+        FillRect(buffer.Dc(), &client, GetSysColorBrush(COLOR_WINDOW));
+        {
+            const SelectedObject font(buffer.Dc(), styledFont_ ? styledFont_.get() : font_);
+            PaintLetters(buffer.Dc(), client);
+        }
+        buffer.Present();
+    }
     EndPaint(edit_, &paint);
 }
 
-void FadedTextBox::DrawText(HDC dc, const RECT& client) {
+void FadedTextBox::PaintLetters(HDC dc, const RECT& client) {
     text_.resize(static_cast<std::size_t>(Original(WM_GETTEXTLENGTH)) + 1);
     text_.resize(
         static_cast<std::size_t>(Original(WM_GETTEXT, text_.size(), reinterpret_cast<LPARAM>(text_.data()))));
     if (text_.empty()) return;
-    ui::LineColours(swatches_ ? swatches_() : Palette{}, Units(text_), colours_);
+    ui::PreviewColours(swatches_ ? swatches_() : Palette{}, Units(text_), colours_);
 
     const View view = CurrentView();
     TEXTMETRICW metrics{};
@@ -203,7 +199,9 @@ void FadedTextBox::DrawText(HDC dc, const RECT& client) {
         const int left = format.left + (i == first ? 0 : edges_[i - first - 1]);
         if (left >= client.right) break;
         const int right = format.left + edges_[std::min(i + units, first + inView) - first - 1];
-        const int top = static_cast<int>(format.top) + (wavy_ ? ui::WaveBob(character) * bob : 0);
+        // Raised is up the screen, where y is smaller.
+        const int raise = wavy_ ? WaveRaise(WaveCounterAt(character + 1)) : 0;
+        const int top = static_cast<int>(format.top) - raise * bob;
         glyphs.push_back({i, units, left, right, top});
         i += units;
     }

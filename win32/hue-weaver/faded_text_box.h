@@ -7,6 +7,7 @@
 #include "fade/five_colour_fade.h"
 #include "fade/text_style.h"
 #include "win32/common/windows_api.h"
+#include "win32/hue-weaver/gdi_object.h"
 
 namespace hue::win32 {
 
@@ -19,7 +20,6 @@ class FadedTextBox {
     using Swatches = std::function<Palette()>;
 
     FadedTextBox() = default;
-    ~FadedTextBox();
     FadedTextBox(const FadedTextBox&) = delete;
     FadedTextBox& operator=(const FadedTextBox&) = delete;
 
@@ -48,13 +48,13 @@ class FadedTextBox {
     View CurrentView();
     void ApplyFont();
     void Paint();
-    void DrawText(HDC dc, const RECT& client);
+    void PaintLetters(HDC dc, const RECT& client);
 
     HWND edit_ = nullptr;
     WNDPROC original_ = nullptr;
     Swatches swatches_;
     HFONT font_ = nullptr;
-    HFONT styledFont_ = nullptr;
+    Font styledFont_;  // the window's font in the style, if it could be made
     TextStyle style_ = TextStyle::None;
     bool wavy_ = false;
     int depth_ = 0;         // messages of the edit control's own under way

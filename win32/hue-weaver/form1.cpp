@@ -98,13 +98,6 @@ Form1::Form1(HINSTANCE instance)
               PostMessageW(window_, kLineNotPosted, static_cast<WPARAM>(*notice), 0);
       }) {}
 
-Form1::~Form1() {
-    for (HFONT font : fonts_) {
-        if (font) DeleteObject(font);
-    }
-    if (optionBrush_) DeleteObject(optionBrush_);
-}
-
 bool Form1::Create() {
     if (!RegisterButton3D(instance_)) return false;
     WNDCLASSEXW wc{};
@@ -121,7 +114,7 @@ bool Form1::Create() {
     wc.lpszClassName = kForm1Class;
     if (!RegisterClassExW(&wc)) return false;
 
-    optionBrush_ = CreateSolidBrush(ToColorRef(ui::Spec(ControlId::Option1).background.value_or(0)));
+    optionBrush_.reset(CreateSolidBrush(ToColorRef(ui::Spec(ControlId::Option1).background.value_or(0))));
     // No border and no caption bar; the system menu and minimise box let the task bar minimise,
     // restore and close it.
     const std::wstring caption = Utf8ToWide(ui::kForm1.caption);
@@ -176,15 +169,14 @@ void Form1::CreateControls() {
 void Form1::LayOut() {
     for (const ui::ControlSpec& row : ui::kControls) {
         const auto index = static_cast<std::size_t>(row.id);
-        if (fonts_[index]) DeleteObject(fonts_[index]);
         fonts_[index] = CreateControlFont(row.font, dpi_);
         if (!controls_[index]) continue;
         const ui::PixelRect rect = ui::ControlRect(row.id, dpi_);
         MoveWindow(controls_[index], rect.left, rect.top, rect.Width(), rect.Height(), TRUE);
         if (row.id == ui::kLineToSend) {
-            textBox_.SetFont(fonts_[index]);  // drawn in the style chosen
+            textBox_.SetFont(fonts_[index].get());  // drawn in the style chosen
         } else {
-            SendMessageW(controls_[index], WM_SETFONT, reinterpret_cast<WPARAM>(fonts_[index]), TRUE);
+            SendMessageW(controls_[index], WM_SETFONT, reinterpret_cast<WPARAM>(fonts_[index].get()), TRUE);
         }
     }
     InvalidateRect(window_, nullptr, FALSE);
@@ -403,7 +395,7 @@ LRESULT Form1::OnControlColour(UINT message, HDC dc, HWND control) {
     if (id && ui::Spec(*id).kind == ControlKind::Option) {
         SetTextColor(dc, ToColorRef(ui::Spec(*id).textColour.value_or(0xFFFFFF)));
         SetBkColor(dc, ToColorRef(ui::Spec(*id).background.value_or(0)));
-        return reinterpret_cast<LRESULT>(optionBrush_);
+        return reinterpret_cast<LRESULT>(optionBrush_.get());
     }
     return DefWindowProcW(window_, message, reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(control));
 }
@@ -444,7 +436,7 @@ void Form1::OnMouseUp(LPARAM lParam) {
     if (!boxClick_.Pressed()) return;
     const auto clicked = boxClick_.Release(ui::WindowlessControlAt(static_cast<short>(LOWORD(lParam)),
                                                                    static_cast<short>(HIWORD(lParam)), dpi_));
-    ::ReleaseCapture();
+    ReleaseCapture();
     if (clicked) ui::OnClick(Roles(), *clicked);
 }
 

@@ -12,6 +12,7 @@
 #include "win32/common/windows_api.h"
 #include "win32/hue-weaver/accessible_names.h"
 #include "win32/hue-weaver/faded_text_box.h"
+#include "win32/hue-weaver/gdi_object.h"
 #include "win32/hue-weaver/notice_balloon.h"
 #include "win32/hue-weaver/slider_tip.h"
 
@@ -27,7 +28,6 @@ class Form1 final : public ui::Controls,
                     public ui::ColourDialog {
   public:
     explicit Form1(HINSTANCE instance);
-    ~Form1() override;
     Form1(const Form1&) = delete;
     Form1& operator=(const Form1&) = delete;
 
@@ -52,7 +52,7 @@ class Form1 final : public ui::Controls,
     void SetText(ui::ControlId textBox, TextView text) override;
     bool IsOptionSelected(ui::ControlId option) override;
     // ui::Chrome
-    void ReleaseCapture() override;
+    void ReleaseMouseCapture() override;
     void SendSysCommand(std::uintptr_t wParam) override;
     void SetWindowPosTopmost() override;
     void Minimise() override;
@@ -109,10 +109,10 @@ class Form1 final : public ui::Controls,
     HWND window_ = nullptr;
     int dpi_ = 96;
     std::array<HWND, ui::kControlCount> controls_{};
-    std::array<HFONT, ui::kControlCount> fonts_{};
+    std::array<Font, ui::kControlCount> fonts_;
     std::array<ColourValue, ui::kControlCount> backColours_{};
     std::array<int, ui::kControlCount> sliderValues_{};
-    HBRUSH optionBrush_ = nullptr;
+    Brush optionBrush_;
     HWND focusBeforeDeactivation_ = nullptr;
     ui::BoxClick boxClick_;
     bool movingFocus_ = false;  // the focus is being moved by the window itself

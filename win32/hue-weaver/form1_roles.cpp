@@ -61,7 +61,7 @@ void Form1::SetText(ControlId textBox, TextView text) {
     if (textBox == ui::kStyleTag) textBox_.SetStyle(ui::StyleOfTag(text));
 }
 
-void Form1::ReleaseCapture() { ::ReleaseCapture(); }
+void Form1::ReleaseMouseCapture() { ReleaseCapture(); }
 
 void Form1::SendSysCommand(std::uintptr_t wParam) {
     std::int16_t zero = 0;

@@ -4,6 +4,7 @@
 #include "ui/layout.h"
 #include "win32/common/ansi_text.h"
 #include "win32/hue-weaver/colorref.h"
+#include "win32/hue-weaver/double_buffer.h"
 #include "win32/hue-weaver/form1.h"
 
 namespace hue::win32 {
@@ -15,23 +16,19 @@ void Form1::OnPaint() {
     const HDC target = BeginPaint(window_, &paint);
     RECT client;
     GetClientRect(window_, &client);
-    // Drawn off screen and copied in one go, so a repaint never shows a half-drawn gradient.
-    const HDC dc = CreateCompatibleDC(target);
-    const HBITMAP bitmap = CreateCompatibleBitmap(target, client.right, client.bottom);
-    const HGDIOBJ oldBitmap = SelectObject(dc, bitmap);
-    const HBRUSH background = CreateSolidBrush(ToColorRef(ui::kForm1.background));
-    FillRect(dc, &client, background);
-    DeleteObject(background);
+    {
+        // Drawn off screen and copied in one go, so a repaint never shows a half-drawn gradient.
+        const DoubleBuffer buffer(target, client);
+        const HDC dc = buffer.Dc();
+        const Brush background(CreateSolidBrush(ToColorRef(ui::kForm1.background)));
+        FillRect(dc, &client, background.get());
 
-    paintDc_ = dc;
-    ui::PaintGradient(*this, ScreenSize().width);
-    paintDc_ = nullptr;
-    PaintWindowless(dc);
-
-    BitBlt(target, 0, 0, client.right, client.bottom, dc, 0, 0, SRCCOPY);
-    SelectObject(dc, oldBitmap);
-    DeleteObject(bitmap);
-    DeleteDC(dc);
+        paintDc_ = dc;
+        ui::PaintGradient(*this, ScreenSize().width);
+        paintDc_ = nullptr;
+        PaintWindowless(dc);
+        buffer.Present();
+    }
     EndPaint(window_, &paint);
 }
 
@@ -43,19 +40,17 @@ void Form1::PaintWindowless(HDC dc) {
         const ui::PixelRect r = ui::ControlRect(row->id, dpi_);
         RECT rect{r.left, r.top, r.right, r.bottom};
         if (row->kind == ControlKind::Swatch) {
-            const HBRUSH brush = CreateSolidBrush(ToColorRef(backColours_[index]));
-            FillRect(dc, &rect, brush);
-            DeleteObject(brush);
+            const Brush brush(CreateSolidBrush(ToColorRef(backColours_[index])));
+            FillRect(dc, &rect, brush.get());
             continue;
         }
         // Transparent labels: only the letters are drawn.
         const std::wstring caption = Utf8ToWide(row->caption);
-        const HGDIOBJ oldFont = SelectObject(dc, fonts_[index]);
+        const SelectedObject font(dc, fonts_[index].get());
         SetBkMode(dc, TRANSPARENT);
         SetTextColor(dc, ToColorRef(row->textColour.value_or(0)));
         DrawTextW(dc, caption.c_str(), static_cast<int>(caption.size()), &rect,
                   DT_LEFT | DT_TOP | DT_WORDBREAK | DT_NOPREFIX);
-        SelectObject(dc, oldFont);
     }
 }
 
@@ -82,12 +77,11 @@ bool Form1::DrawBox(float x1, float y1, float x2, float y2, ColourValue colour) 
     RECT client;
     GetClientRect(window_, &client);
     const float perUnit = scaleHeight_ > 0 ? static_cast<float>(client.bottom) / scaleHeight_ : 1.0f;
-    const HBRUSH pen = CreateSolidBrush(ToColorRef(colour));
+    const Brush pen(CreateSolidBrush(ToColorRef(colour)));
     for (const ui::PixelRect& edge : ui::BoxOutline(x1, y1, x2, y2, perUnit, drawWidth_)) {
         const RECT rect{edge.left, edge.top, edge.right, edge.bottom};
-        FillRect(paintDc_, &rect, pen);
+        FillRect(paintDc_, &rect, pen.get());
     }
-    DeleteObject(pen);
     return true;
 }
 
