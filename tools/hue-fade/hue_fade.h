@@ -2,11 +2,16 @@
 
 // hue-fade as a library: lines of UTF-8 in, faded lines out, in any of its formats. The command and
 // the web page are front ends over it; it reads and writes nothing itself.
+#include <map>
 #include <memory>
+#include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "tools/hue-fade/bytes/output_buffer.h"
 #include "tools/hue-fade/formats/line_writer.h"
+#include "tools/hue-fade/ramp/colour_runs.h"
 #include "tools/hue-fade/ramp/line_ramp.h"
 #include "tools/hue-fade/text/character_groups.h"
 #include "tools/hue-fade/text/line_decoder.h"
@@ -18,6 +23,17 @@ struct FadeSettings {
     Grouping grouping = Grouping::CodePoints;
     FormatSettings format;
     InvalidInput invalid = InvalidInput::Error;
+    // The most UTF-16 units a written line may take, its newline not counted: each line takes the
+    // smallest step, from ramp.step on, with which it fits.
+    std::optional<std::size_t> maxLength;
+};
+
+// What became of a line.
+struct FadeResult {
+    enum class Outcome { Faded, NotUtf8, TooLong };
+    Outcome outcome = Outcome::Faded;
+    std::size_t neededLength = 0;  // for TooLong: its length in one colour, or at the least step
+    explicit operator bool() const { return outcome == Outcome::Faded; }
 };
 
 // Fades line after line, keeping its buffers and what it worked out for earlier lines.
@@ -26,14 +42,34 @@ class LineFader {
     explicit LineFader(const FadeSettings& settings);
 
     // Writes one line of UTF-8, without its line ending, faded: decoded into code points, cut into
-    // groups, each group given its colour and the whole written in the format. False when the line
-    // is not valid UTF-8 and such lines are refused; nothing is written then.
-    bool Fade(std::string_view line, OutputBuffer& output);
+    // groups, each group given its colour and the whole written in the format. Nothing is written
+    // for a line that is not valid UTF-8 (when such lines are refused) or that does not fit.
+    FadeResult Fade(std::string_view line, OutputBuffer& output);
 
   private:
+    // The writer of the lines whose neighbouring groups share colours `step` at a time.
+    LineWriter& WriterAt(std::size_t step);
+    // What the runs of a line of `groups` groups at `step` add beside its text, in UTF-16 units.
+    std::optional<std::size_t> RunsLength(std::size_t groups, std::size_t step);
+    FadeResult FadeWithin(const GroupedLine& line, std::size_t maxLength, OutputBuffer& output);
+
+    FadeSettings settings_;
     LineDecoder decoder_;
     Grouper grouper_;
-    std::unique_ptr<LineWriter> writer_;
+    std::map<std::size_t, std::unique_ptr<LineWriter>> writers_;
+    // For the length limit: the line written once, and the runs of other steps.
+    class StringSink final : public ByteSink {
+      public:
+        bool Write(std::string_view bytes) override {
+            text.append(bytes);
+            return true;
+        }
+        std::string text;
+    };
+    StringSink trialSink_;
+    OutputBuffer trial_{trialSink_};
+    LineRamp places_;
+    std::vector<ColourRun> runs_;
 };
 
 }  // namespace hue

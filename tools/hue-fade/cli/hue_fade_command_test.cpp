@@ -126,13 +126,12 @@ TEST(HueFadeCommand, WorkedExamplesComeOutToTheCharacter) {
         {{"--colours", "FF0000,00FF00,0000FF", "--wavy", "abc"},
          "<Font Color=#808000><sup>a<Font Color=#00FF00></sup>b<Font Color=#0000FF><sub>c\n"},
         {{"--format", "json", "--style", "bold", "--colours", "FF0000,0000FF", "ab\"\\"},
-         "[{\"text\":\"a\",\"color\":\"#BF0040\",\"bold\":true},"
-         "{\"text\":\"b\",\"color\":\"#800080\",\"bold\":true},"
-         "{\"text\":\"\\\"\",\"color\":\"#4000BF\",\"bold\":true},"
-         "{\"text\":\"\\\\\",\"color\":\"#0000FF\",\"bold\":true}]\n"},
+         "[{\"text\":\"\",\"bold\":true},{\"text\":\"a\",\"color\":\"#BF0040\"},"
+         "{\"text\":\"b\",\"color\":\"#800080\"},{\"text\":\"\\\"\",\"color\":\"#4000BF\"},"
+         "{\"text\":\"\\\\\",\"color\":\"#0000FF\"}]\n"},
         {{"--format", "json", "--colours", "0A141E,0A141E", "a\tb"},
          "[{\"text\":\"a\\u0009b\",\"color\":\"#0A141E\"}]\n"},
-        {{"--format", "json", "--style", "underline", ""}, "[\"\"]\n"},
+        {{"--format", "json", "--style", "underline", ""}, "[{\"text\":\"\",\"underlined\":true}]\n"},
         {{"--format", "minimessage", "--style", "strike", "--colours", "FF0000,0000FF", "<\\x"},
          "<st><#AA0055>\\<<#5500AA>\\\\<#0000FF>x\n"},
         {{"--format", "minimessage", "--colours", "0A141E,0A141E", "</b>"}, "<#0A141E>\\</b>\n"},

@@ -15,6 +15,8 @@ class ChatWriter final : public LineWriter {
   public:
     ChatWriter(const FormatSettings& settings, const LineRamp& ramp);
     void Write(const GroupedLine& line, OutputBuffer& output) override;
+    // Every character has its tags: the chat's length does not follow its runs.
+    std::optional<std::size_t> RunLength(ColourValue) const override { return std::nullopt; }
 
   private:
     // A short line keeps every group's tags whole; a long one keeps its colours and makes its tags

@@ -5,23 +5,24 @@
 #include "tools/hue-fade/bytes/ascii_copy.h"
 #include "tools/hue-fade/bytes/hex_digits.h"
 #include "tools/hue-fade/bytes/put.h"
+#include "tools/hue-fade/bytes/utf16_length.h"
+#include "tools/hue-fade/formats/minimessage_text.h"
 
 namespace hue {
 namespace {
 
 struct GameStyle {
-    std::string_view json;         // the parent component's field
-    std::string_view miniMessage;  // the tag at the start
-    char code;                     // written after every colour code with the code character; or none
+    std::string_view json;  // the parent component's field
+    char code;              // written after every colour code with the code character; or none
 };
 
 const GameStyle& GameFormOf(TextStyle style) {
     static constexpr GameStyle kForms[] = {
-        {"", "", 0},
-        {"\"bold\":true", "<b>", 'l'},
-        {"\"italic\":true", "<i>", 'o'},
-        {"\"strikethrough\":true", "<st>", 'm'},
-        {"\"underlined\":true", "<u>", 'n'},
+        {"", 0},
+        {"\"bold\":true", 'l'},
+        {"\"italic\":true", 'o'},
+        {"\"strikethrough\":true", 'm'},
+        {"\"underlined\":true", 'n'},
     };
     return kForms[static_cast<int>(style)];
 }
@@ -49,13 +50,7 @@ char* PutJsonCharacter(char* out, char32_t c) {
     return PutCharacter(out, c);
 }
 
-char* PutMiniMessageCharacter(char* out, char32_t c) {
-    if (c == '<' || c == '\\') *out++ = '\\';
-    return PutCharacter(out, c);
-}
-
 constexpr EscapedAscii kJsonEscapes = {'"', '\\', 0};
-constexpr EscapedAscii kMiniMessageEscapes = {'<', '\\', 0};
 constexpr std::size_t kJsonRunMaxLength = 64;
 
 }  // namespace
@@ -89,6 +84,14 @@ GroupOpening GameWriter::OpeningOf(std::uint64_t hexDigits) const {
     }
     opening.length = static_cast<std::uint32_t>(out - opening.text);
     return opening;
+}
+
+std::optional<std::size_t> GameWriter::RunLength(ColourValue colour) const {
+    // {"text":"","color":"#RRGGBB"} and the comma before it.
+    if (format_ == OutputFormat::Json) return 30;
+    // The opening is ASCII but for the code character, which is one unit whatever its bytes.
+    const GroupOpening opening = OpeningOf(HexDigits(colour));
+    return Utf16Length(std::string_view(opening.text, opening.length));
 }
 
 void GameWriter::Make(std::size_t length, Kept& kept) {
@@ -149,7 +152,7 @@ void GameWriter::WriteJson(const GroupedLine& line, const Kept& kept, OutputBuff
 
 // MiniMessage: the style's tag at the start, <#RRGGBB> before every run; '<' and '\' escaped.
 void GameWriter::WriteMiniMessage(const GroupedLine& line, const Kept& kept, OutputBuffer& output) const {
-    const std::string_view style = GameFormOf(style_).miniMessage;
+    const std::string_view style = MiniMessageStyleTag(style_);
     char* out = output.Reserve(style.size() + (kept.runs.size() + kept.openings.size()) * 9 +
                                line.text.size() * 5 + 1 + sizeof(GroupOpening));
     out = Put(out, style);

@@ -16,6 +16,7 @@ class GameWriter final : public LineWriter {
   public:
     GameWriter(const FormatSettings& settings, const LineRamp& ramp);
     void Write(const GroupedLine& line, OutputBuffer& output) override;
+    std::optional<std::size_t> RunLength(ColourValue colour) const override;
 
   private:
     struct HexRun {

@@ -1,6 +1,7 @@
 #include "tools/hue-fade/formats/line_writer.h"
 
 #include "tools/hue-fade/formats/chat_writer.h"
+#include "tools/hue-fade/formats/compact_gradient_writer.h"
 #include "tools/hue-fade/formats/game_writer.h"
 #include "tools/hue-fade/formats/tagged_writer.h"
 #include "tools/hue-fade/formats/template_writer.h"
@@ -22,8 +23,10 @@ std::unique_ptr<LineWriter> MakeLineWriter(const FormatSettings& settings, const
             return std::make_unique<TaggedWriter>(settings, ramp);
         case OutputFormat::Ansi:
             return std::make_unique<TerminalWriter>(settings, ramp);
-        case OutputFormat::Json:
         case OutputFormat::MiniMessage:
+            if (settings.compact) return std::make_unique<CompactGradientWriter>(settings, ramp);
+            return std::make_unique<GameWriter>(settings, ramp);
+        case OutputFormat::Json:
         case OutputFormat::Legacy:
         case OutputFormat::Bukkit:
             return std::make_unique<GameWriter>(settings, ramp);

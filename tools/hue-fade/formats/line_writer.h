@@ -1,11 +1,13 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "fade/text_style.h"
 #include "tools/hue-fade/bytes/output_buffer.h"
 #include "tools/hue-fade/formats/terminal_palette.h"
+#include "tools/hue-fade/ramp/colour_runs.h"
 #include "tools/hue-fade/ramp/line_ramp.h"
 #include "tools/hue-fade/text/character_groups.h"
 
@@ -26,6 +28,7 @@ struct FormatSettings {
     TerminalColours terminal;         // for the terminal's form: whether it colours, and at which depth
     std::string codeCharacter = "&";  // for legacy and Bukkit codes: '&', or '§' in UTF-8
     std::string runTemplate;          // for the template format (TemplateWriter)
+    bool compact = false;             // MiniMessage as one <gradient> tag (CompactGradientWriter)
 };
 
 // Writes faded lines in one format. Each writer keeps what it works out per line length, and picks
@@ -35,6 +38,14 @@ class LineWriter {
     virtual ~LineWriter() = default;
     // Writes the line, every group in the colour the ramp gives it, and a newline.
     virtual void Write(const GroupedLine& line, OutputBuffer& output) = 0;
+
+    // What a run of one colour adds to a line beside its text, in UTF-16 units (as a game counts a
+    // chat line), for a run of the value RunValues gives; so a line's length at another step follows
+    // from its runs alone. Nothing for a writer whose runs do not follow the colours.
+    virtual std::optional<std::size_t> RunLength(ColourValue value) const = 0;
+
+    // What the writer makes of the ramp's colours before it looks for runs; none by default.
+    virtual ColourMapping RunValues() const { return {}; }
 };
 
 std::unique_ptr<LineWriter> MakeLineWriter(const FormatSettings& settings, const LineRamp& ramp);

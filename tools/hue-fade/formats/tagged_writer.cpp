@@ -70,6 +70,11 @@ char* TaggedWriter::PutOpening(char* out, std::uint64_t hexDigits, int raise) co
     return out;
 }
 
+std::optional<std::size_t> TaggedWriter::RunLength(ColourValue) const {
+    if (wavy_) return std::nullopt;
+    return tags_.colourOpen.size() + 6 + tags_.colourEnd.size() + tags_.colourClose.size();
+}
+
 void TaggedWriter::Make(std::size_t length, Kept& kept) {
     std::vector<Run>& runs = kept.runs;
     runs.clear();

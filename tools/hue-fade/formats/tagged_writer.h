@@ -16,6 +16,8 @@ class TaggedWriter final : public LineWriter {
   public:
     TaggedWriter(const FormatSettings& settings, const LineRamp& ramp);
     void Write(const GroupedLine& line, OutputBuffer& output) override;
+    // With the wave every character is a run of its own, whatever the colours.
+    std::optional<std::size_t> RunLength(ColourValue) const override;
 
     // The tags of one format: a coloured run, and the raise of the wave inside it.
     struct Tags {

@@ -2,6 +2,7 @@
 
 #include "tools/hue-fade/bytes/hex_digits.h"
 #include "tools/hue-fade/bytes/put.h"
+#include "tools/hue-fade/bytes/utf16_length.h"
 
 namespace hue {
 namespace {
@@ -52,14 +53,19 @@ TemplateWriter::Parsed TemplateWriter::Parse(std::string_view runTemplate) {
     return pieces;
 }
 
-TemplateWriter::TemplateWriter(const FormatSettings& settings, const LineRamp& ramp)
-    : ramp_(ramp) {
+TemplateWriter::TemplateWriter(const FormatSettings& settings, const LineRamp& ramp) : ramp_(ramp) {
     // A template that is not one writes nothing but the line ends; the front ends refuse it first.
     Parsed parsed = Parse(settings.runTemplate);
     if (auto* pieces = std::get_if<std::vector<Piece>>(&parsed)) pieces_ = std::move(*pieces);
     for (const Piece& piece : pieces_) {
-        if (piece.slot == Slot::Literal) literalLength_ += piece.literal.size();
-        if (piece.slot == Slot::UpperHex || piece.slot == Slot::LowerHex) literalLength_ += 6;
+        if (piece.slot == Slot::Literal) {
+            literalLength_ += piece.literal.size();
+            runUnits_ += Utf16Length(piece.literal);
+        }
+        if (piece.slot == Slot::UpperHex || piece.slot == Slot::LowerHex) {
+            literalLength_ += 6;
+            runUnits_ += 6;
+        }
         if (piece.slot == Slot::RunText) ++textCopies_;
     }
 }

@@ -19,6 +19,7 @@ class TemplateWriter final : public LineWriter {
   public:
     TemplateWriter(const FormatSettings& settings, const LineRamp& ramp);
     void Write(const GroupedLine& line, OutputBuffer& output) override;
+    std::optional<std::size_t> RunLength(ColourValue) const override { return runUnits_; }
 
     enum class Slot { Literal, UpperHex, LowerHex, RunText };
     struct Piece {
@@ -33,6 +34,7 @@ class TemplateWriter final : public LineWriter {
     std::vector<Piece> pieces_;
     std::size_t literalLength_ = 0;  // of every run, with its hex digits
     std::size_t textCopies_ = 0;     // how often a run's text is written
+    std::size_t runUnits_ = 0;       // what a run adds beside its text, in UTF-16 units
     LineRamp ramp_;
     LengthCache<std::vector<ColourRun>> kept_;
 };

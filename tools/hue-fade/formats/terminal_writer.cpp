@@ -106,6 +106,17 @@ TerminalWriter::TerminalWriter(const FormatSettings& settings, const LineRamp& r
       escapeStart_(EscapeStartOf(FormOf(settings.style).sgr, settings.terminal.depth)),
       ramp_(ramp) {}
 
+std::optional<std::size_t> TerminalWriter::RunLength(ColourValue code) const {
+    if (wavy_ || !coloured_) return std::nullopt;
+    char text[kColourEscapeMaxLength + 16];
+    return static_cast<std::size_t>(PutColourEscape(text, escapeStart_, code) - text);
+}
+
+ColourMapping TerminalWriter::RunValues() const {
+    const TerminalDepth depth = depth_;
+    return [depth](std::span<ColourValue> piece) { ToTerminalCodes(depth, piece); };
+}
+
 void TerminalWriter::Make(std::size_t length, Kept& kept) {
     kept.openings.clear();
     kept.runs.clear();

@@ -16,6 +16,10 @@ class TerminalWriter final : public LineWriter {
   public:
     TerminalWriter(const FormatSettings& settings, const LineRamp& ramp);
     void Write(const GroupedLine& line, OutputBuffer& output) override;
+    // A flat coloured line's escape; a wavy line's rows and a line without colour do not follow it.
+    std::optional<std::size_t> RunLength(ColourValue code) const override;
+    // Neighbours that share a palette entry share an escape.
+    ColourMapping RunValues() const override;
 
     // The start of every colour escape of a line, "ESC[0", the style's attribute and the colour's
     // introducer (";38;2;" for 24 bits, ";38;5;" for the 256-colour palette, ";" for the 16 colours),

@@ -5,7 +5,10 @@
 namespace hue {
 
 LineRamp::LineRamp(const RampSettings& settings)
-    : announce_(settings.announce), step_(settings.step), gradient_(settings.colours, settings.space) {
+    : settings_(settings),
+      announce_(settings.announce),
+      step_(settings.step),
+      gradient_(settings.colours, settings.space) {
     if (settings.kind == RampKind::MiniMessage && !settings.announce)
         miniMessage_.emplace(settings.colours, settings.space, settings.phase);
 }

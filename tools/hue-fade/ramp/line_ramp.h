@@ -44,8 +44,10 @@ class LineRamp {
     void PlaceColours(std::size_t places, std::size_t first, std::span<ColourValue> part) const;
 
     std::size_t Step() const { return step_; }
+    const RampSettings& Settings() const { return settings_; }
 
   private:
+    RampSettings settings_;
     bool announce_;
     std::size_t step_;
     Gradient gradient_;

@@ -1,0 +1,41 @@
+#include "tools/hue-fade/formats/compact_gradient_writer.h"
+
+#include <charconv>
+
+#include "tools/hue-fade/bytes/hex_digits.h"
+#include "tools/hue-fade/bytes/put.h"
+#include "tools/hue-fade/formats/minimessage_text.h"
+
+namespace hue {
+
+CompactGradientWriter::CompactGradientWriter(const FormatSettings& settings, const LineRamp& ramp) {
+    const RampSettings& colours = ramp.Settings();
+    opening_ = std::string(MiniMessageStyleTag(settings.style)) + "<gradient";
+    for (const ColourValue colour : colours.colours) {
+        const std::uint64_t hex = HexDigits(colour);
+        opening_ += ":#";
+        opening_.append(reinterpret_cast<const char*>(&hex), 6);
+    }
+    if (colours.phase != 0) {
+        // The shortest text that reads back as the same double.
+        char phase[32];
+        const auto written = std::to_chars(phase, phase + sizeof phase, colours.phase);
+        opening_ += ':';
+        opening_.append(phase, written.ptr);
+    }
+    opening_ += '>';
+    closing_ = "</gradient>";
+    const std::string_view style = MiniMessageStyleTag(settings.style);
+    if (!style.empty()) closing_ += "</" + std::string(style.substr(1));
+}
+
+void CompactGradientWriter::Write(const GroupedLine& line, OutputBuffer& output) {
+    char* out = output.Reserve(opening_.size() + closing_.size() + line.text.size() * 5 + 1);
+    out = Put(out, opening_);
+    for (const char32_t c : line.text) out = PutMiniMessageCharacter(out, c);
+    out = Put(out, closing_);
+    *out++ = '\n';
+    output.Commit(out);
+}
+
+}  // namespace hue

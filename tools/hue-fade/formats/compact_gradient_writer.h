@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+
+#include "tools/hue-fade/formats/line_writer.h"
+
+namespace hue {
+
+// MiniMessage as the server's own gradient: the line in one <gradient:#RRGGBB:...[:phase]> tag, the
+// style's tag around it, for a server that draws the tag itself. It shows what MiniMessage's ramp
+// writes a colour at a time, so it goes with that ramp mixed in RGB, a colour per code point.
+class CompactGradientWriter final : public LineWriter {
+  public:
+    CompactGradientWriter(const FormatSettings& settings, const LineRamp& ramp);
+    void Write(const GroupedLine& line, OutputBuffer& output) override;
+    // One tag, whatever the colours.
+    std::optional<std::size_t> RunLength(ColourValue) const override { return std::nullopt; }
+
+  private:
+    std::string opening_;  // the style's tag and the gradient's
+    std::string closing_;
+};
+
+}  // namespace hue

@@ -1,0 +1,25 @@
+#pragma once
+
+// What MiniMessage's text needs, for a line a colour at a time or in one gradient tag.
+#include <string_view>
+
+#include "fade/text_style.h"
+#include "tools/hue-fade/bytes/ascii_copy.h"
+#include "tools/hue-fade/bytes/put.h"
+
+namespace hue {
+
+// A tag's '<' and the escape character itself are escaped with a backslash.
+inline char* PutMiniMessageCharacter(char* out, char32_t c) {
+    if (c == '<' || c == '\\') *out++ = '\\';
+    return PutCharacter(out, c);
+}
+inline constexpr EscapedAscii kMiniMessageEscapes = {'<', '\\', 0};
+
+// The tag that opens a style.
+constexpr std::string_view MiniMessageStyleTag(TextStyle style) {
+    constexpr std::string_view kTags[] = {"", "<b>", "<i>", "<st>", "<u>"};
+    return kTags[static_cast<int>(style)];
+}
+
+}  // namespace hue
