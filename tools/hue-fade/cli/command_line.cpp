@@ -1,35 +1,51 @@
 #include "tools/hue-fade/cli/command_line.h"
 
 #include <array>
+#include <charconv>
+#include <system_error>
 
 #include "fade/hex.h"
+#include "tools/hue-fade/formats/template_writer.h"
 
 namespace hue {
 
 const char kUsage[] =
-    "usage: hue-fade [--colours C1,C2,...] [--space rgb|oklab] [--wavy]\n"
-    "                [--style bold|italic|strike|underline|none]\n"
-    "                [--format chat|html|bbcode|ansi|json|minimessage|legacy]\n"
+    "usage: hue-fade [--colours C1,C2,...] [--space rgb|oklab] [--ramp chat|minimessage [--phase P]]\n"
+    "                [--wavy] [--style bold|italic|strike|underline|none]\n"
+    "                [--format chat|html|bbcode|ansi|json|minimessage|legacy|bukkit|template]\n"
+    "                [--template T] [--code-char &|\xC2\xA7] [--compact] [--step K] [--max-length N]\n"
     "                [--preview [--color=auto|always|never] [--depth 24|256|16]]\n"
     "                [--clusters] [--invalid=error|replace] [--input FILE]... [TEXT]\n"
     "       hue-fade --announce [--format F] [--preview] [--clusters] [--invalid=I] [--input F]... [TEXT]\n"
+    "       hue-fade --decode [--format F] [--template T] [--wavy] [--clusters] [--input F]... [TEXT]\n"
     "       hue-fade --help\n"
     "       hue-fade --version\n"
     "\n"
     "Turns TEXT, or every line of the inputs (standard input when there are none), into chat markup\n"
-    "that fades through the colours.\n"
+    "that fades through the colours; TEXT with newlines is faded line by line.\n"
     "--colours takes 2 to 16 colours, RRGGBB hex with or without '#'; the default is the tool's five,\n"
     "0000FF,00FF00,0000FF,00FF00,0000FF. --space oklab mixes them in OKLab instead of RGB.\n"
+    "--ramp chat deals the characters into slices between the colours as the chat tool does: the\n"
+    "first character is one step past the first colour, the last is on the last. --ramp minimessage\n"
+    "spreads them as MiniMessage's <gradient> does: the first character on the first colour, the last\n"
+    "on the last; --phase P (-1 to 1) shifts them, a negative P backwards. chat, html, bbcode and ansi\n"
+    "take the chat's ramp by default, the game formats MiniMessage's.\n"
     "--wavy makes the letters bob; --style puts <b>, <i>, <s> or <u> in front.\n"
     "--announce writes the tool's announcement line instead. '--' ends the options.\n"
     "--format writes chat markup (the default), an HTML fragment, BBCode, terminal colours (24-bit),\n"
-    "Minecraft JSON text components, MiniMessage or legacy &#RRGGBB codes; the last three take no --wavy.\n"
+    "Minecraft JSON text components, MiniMessage, legacy &#RRGGBB codes, Bukkit's &x&r&r&g&g&b&b codes,\n"
+    "or --template T for every run of one colour ({HEX} or {hex} its digits, {text} its text, {{ and }}\n"
+    "braces); the game formats take no --wavy. --code-char \xC2\xA7 writes legacy and Bukkit codes with\n"
+    "the section sign. --compact writes MiniMessage as one <gradient> tag.\n"
+    "--step K gives K neighbouring characters one colour; --max-length N takes for every line the least\n"
+    "step with which it is at most N UTF-16 units long (not with the chat format).\n"
     "--preview shows the fade in the terminal: control characters as ^X, wavy lines on three rows.\n"
     "It colours when standard output is a terminal, NO_COLOR is unset or empty and TERM is not dumb\n"
     "(FORCE_COLOR colours into a pipe too), or as --color says; 24-bit colour where COLORTERM is\n"
     "truecolor or 24bit, otherwise the 256-colour palette, or as --depth says.\n"
     "--clusters gives every user-perceived character (grapheme cluster) one colour; by default\n"
     "every code point gets its own, as the chat tool sends.\n"
+    "--decode reads lines written in the format back into their text.\n"
     "--input FILE reads FILE ('-' is standard input); give it again for more files.\n"
     "--invalid=error (the default) reports a line that is not UTF-8 and goes on, ending with status 2;\n"
     "--invalid=replace fades it with U+FFFD for every bad sequence.\n";
@@ -61,14 +77,20 @@ constexpr std::array<std::pair<std::string_view, TextStyle>, 5> kStyles = {
      {"strike", TextStyle::Strike},
      {"underline", TextStyle::Underline},
      {"none", TextStyle::None}}};
-constexpr std::array<std::pair<std::string_view, OutputFormat>, 7> kFormats = {
+constexpr std::array<std::pair<std::string_view, OutputFormat>, 9> kFormats = {
     {{"chat", OutputFormat::Chat},
      {"html", OutputFormat::Html},
      {"bbcode", OutputFormat::BbCode},
      {"ansi", OutputFormat::Ansi},
      {"json", OutputFormat::Json},
      {"minimessage", OutputFormat::MiniMessage},
-     {"legacy", OutputFormat::Legacy}}};
+     {"legacy", OutputFormat::Legacy},
+     {"bukkit", OutputFormat::Bukkit},
+     {"template", OutputFormat::Template}}};
+constexpr std::array<std::pair<std::string_view, RampKind>, 2> kRamps = {
+    {{"chat", RampKind::Chat}, {"minimessage", RampKind::MiniMessage}}};
+constexpr std::array<std::pair<std::string_view, std::string_view>, 2> kCodeCharacters = {
+    {{"&", "&"}, {"\xC2\xA7", "\xC2\xA7"}}};
 constexpr std::array<std::pair<std::string_view, MixingSpace>, 2> kSpaces = {
     {{"rgb", MixingSpace::Rgb}, {"oklab", MixingSpace::Oklab}}};
 constexpr std::array<std::pair<std::string_view, ColourMode>, 3> kColourModes = {
@@ -113,13 +135,153 @@ std::optional<ColourValue> ParseChatColour(std::string_view text) {
     return ComposeColour(bytes[0], bytes[1], bytes[2]);
 }
 
-ParseResult ParseCommandLine(std::span<const std::string_view> arguments) {
+std::string_view FormatName(OutputFormat format) { return NameOf(kFormats, format); }
+
+namespace {
+
+// What the command line gave, before it is settled into a command.
+struct Given {
     FadeCommand command;
     bool announce = false;
-    bool fadeOptions = false;
+    bool decode = false;
     std::optional<OutputFormat> format;
+    std::optional<RampKind> ramp;
+    std::optional<double> phase;
+    std::optional<std::size_t> step;
+    bool compact = false;
+    std::optional<std::string> codeCharacter;
+    std::optional<std::string> runTemplate;
+    bool colourGiven = false;  // --color, whose value may also be --depth's
+    // The options of the fade's colours and style, which --announce and --decode take none of.
+    std::vector<std::string> fadeOptions;
+};
+
+// A whole number from 1 up, as --step and --max-length take.
+std::optional<std::size_t> ParseCount(std::string_view text) {
+    std::size_t value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || value == 0) return std::nullopt;
+    return value;
+}
+
+std::optional<double> ParsePhase(std::string_view text) {
+    double value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || !(value >= -1 && value <= 1))
+        return std::nullopt;
+    return value;
+}
+
+// Whether a --color value was meant as --colours': hex digits, '#' or commas.
+bool LooksLikeColours(std::string_view value) {
+    return value.find(',') != std::string_view::npos || ParseChatColour(value).has_value();
+}
+
+std::string Joined(const std::vector<std::string>& options) {
+    std::string joined;
+    for (std::size_t k = 0; k < options.size(); ++k) {
+        if (k > 0) joined += k + 1 == options.size() ? " or " : ", ";
+        joined += options[k];
+    }
+    return joined;
+}
+
+bool IsGameFormat(OutputFormat format) {
+    return format == OutputFormat::Json || format == OutputFormat::MiniMessage ||
+           format == OutputFormat::Legacy || format == OutputFormat::Bukkit ||
+           format == OutputFormat::Template;
+}
+
+// The command the options make, or why they make none.
+ParseResult Settle(Given given) {
+    FadeCommand& command = given.command;
+    FormatSettings& written = command.settings.format;
+    RampSettings& ramp = command.settings.ramp;
+    if (command.preview && given.format && *given.format != OutputFormat::Ansi)
+        return std::string("hue-fade: --preview writes the ansi format; leave out --format or make it ansi");
+    if (!command.preview && (given.colourGiven || command.depth))
+        return std::string(
+            "hue-fade: --color and --depth are the preview's: add --preview, or leave them out");
+    written.format = command.preview ? OutputFormat::Ansi : given.format.value_or(OutputFormat::Chat);
+    const std::string formatName(FormatName(written.format));
+    if (written.wavy && !CanShowWave(written.format))
+        return "hue-fade: the " + formatName + " format cannot raise letters: leave out --wavy";
+    if (given.command.text && !command.inputs.empty())
+        return std::string("hue-fade: give TEXT or --input, not both");
+
+    if (given.runTemplate && written.format != OutputFormat::Template)
+        return std::string("hue-fade: --template is for --format template");
+    if (written.format == OutputFormat::Template) {
+        if (!given.runTemplate) return std::string("hue-fade: --format template needs --template T");
+        const TemplateWriter::Parsed parsed = TemplateWriter::Parse(*given.runTemplate);
+        if (const auto* error = std::get_if<std::string>(&parsed)) return "hue-fade: " + *error;
+        written.runTemplate = *given.runTemplate;
+    }
+    if (given.codeCharacter && written.format != OutputFormat::Legacy &&
+        written.format != OutputFormat::Bukkit)
+        return std::string("hue-fade: --code-char is for --format legacy or bukkit");
+    if (given.codeCharacter) written.codeCharacter = *given.codeCharacter;
+
+    if (given.decode) {
+        // The wave decides how a terminal line's rows are read; the rest of the fade does not matter.
+        std::erase(given.fadeOptions, "--wavy");
+        if (!given.fadeOptions.empty())
+            return "hue-fade: --decode reads text back and takes no " + Joined(given.fadeOptions);
+        if (command.preview) return std::string("hue-fade: --decode reads the ansi format, not the preview");
+        command.mode = FadeCommand::Mode::Decode;
+        return command;
+    }
+    if (given.announce) {
+        if (!given.fadeOptions.empty()) return "hue-fade: --announce takes no " + Joined(given.fadeOptions);
+        ramp.announce = true;
+    }
+    if (written.format == OutputFormat::Template && written.style != TextStyle::None)
+        return std::string(
+            "hue-fade: the template format has no style of its own: write it into the template");
+
+    // The game formats start on the first colour and end on the last, as the servers' gradients do.
+    ramp.kind = given.ramp.value_or(IsGameFormat(written.format) ? RampKind::MiniMessage : RampKind::Chat);
+    if (given.phase) {
+        if (ramp.kind != RampKind::MiniMessage)
+            return std::string("hue-fade: --phase shifts MiniMessage's ramp: add --ramp minimessage");
+        ramp.phase = *given.phase;
+    }
+    const bool fits = given.step || command.settings.maxLength;
+    if (fits && written.format == OutputFormat::Chat) {
+        return std::string(
+            "hue-fade: the chat format gives every character its own tag: leave out --step and --max-length");
+    }
+    if (given.step) ramp.step = *given.step;
+    if (command.settings.maxLength && written.format == OutputFormat::Ansi && written.wavy)
+        return std::string("hue-fade: a wavy line in the terminal takes three rows: leave out --max-length");
+
+    if (given.compact) {
+        if (written.format != OutputFormat::MiniMessage)
+            return std::string(
+                "hue-fade: --compact writes MiniMessage's <gradient> tag: use --format minimessage");
+        if (ramp.kind != RampKind::MiniMessage)
+            return std::string("hue-fade: --compact shows MiniMessage's own ramp: leave out --ramp chat");
+        if (ramp.space != MixingSpace::Rgb)
+            return std::string(
+                "hue-fade: --compact shows MiniMessage's own gradient, which mixes in RGB: leave out "
+                "--space oklab");
+        if (command.settings.grouping == Grouping::Clusters)
+            return std::string(
+                "hue-fade: --compact shows MiniMessage's own gradient, which counts code points: "
+                "leave out --clusters");
+        if (fits) return std::string("hue-fade: --compact writes one tag: leave out --step and --max-length");
+        written.compact = true;
+    }
+    return command;
+}
+
+}  // namespace
+
+ParseResult ParseCommandLine(std::span<const std::string_view> arguments) {
+    Given given;
+    FadeCommand& command = given.command;
     bool optionsEnded = false;
-    std::optional<std::string> text;
+    std::optional<std::string>& text = command.text;
 
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string_view argument = arguments[i];
@@ -150,34 +312,84 @@ ParseResult ParseCommandLine(std::span<const std::string_view> arguments) {
             return command;
         } else if (name == "--wavy" && !inlineValue) {
             command.settings.format.wavy = true;
-            fadeOptions = true;
+            given.fadeOptions.push_back("--wavy");
         } else if (name == "--preview" && !inlineValue) {
             command.preview = true;
         } else if (name == "--clusters" && !inlineValue) {
             command.settings.grouping = Grouping::Clusters;
         } else if (name == "--announce" && !inlineValue) {
-            announce = true;
+            given.announce = true;
+        } else if (name == "--decode" && !inlineValue) {
+            given.decode = true;
+        } else if (name == "--compact" && !inlineValue) {
+            given.compact = true;
+            given.fadeOptions.push_back("--compact");
         } else if (name == "--colours" || name == "--colors") {
             const auto list = value();
             if (!list) return std::string("hue-fade: --colours needs a value: 2 to 16 colours C1,C2,...");
             auto colours = ParseColours(*list);
             if (auto* error = std::get_if<std::string>(&colours)) return *error;
             command.settings.ramp.colours = std::move(std::get<std::vector<ColourValue>>(colours));
-            fadeOptions = true;
+            given.fadeOptions.push_back("--colours");
         } else if (name == "--space") {
             const auto word = value();
             if (!word) return std::string("hue-fade: --space needs a value: rgb or oklab");
             const auto space = Lookup(kSpaces, *word);
             if (!space) return "hue-fade: unknown space '" + std::string(*word) + "' (rgb or oklab)";
             command.settings.ramp.space = *space;
-            fadeOptions = true;
+            given.fadeOptions.push_back("--space");
+        } else if (name == "--ramp") {
+            const auto word = value();
+            if (!word) return std::string("hue-fade: --ramp needs a value: chat or minimessage");
+            given.ramp = Lookup(kRamps, *word);
+            if (!given.ramp)
+                return "hue-fade: unknown ramp '" + std::string(*word) + "' (chat or minimessage)";
+            given.fadeOptions.push_back("--ramp");
+        } else if (name == "--phase") {
+            const auto word = value();
+            if (!word) return std::string("hue-fade: --phase needs a value from -1 to 1");
+            given.phase = ParsePhase(*word);
+            if (!given.phase)
+                return "hue-fade: --phase takes a number from -1 to 1, not '" + std::string(*word) + "'";
+            given.fadeOptions.push_back("--phase");
+        } else if (name == "--step") {
+            const auto word = value();
+            if (!word)
+                return std::string("hue-fade: --step needs a value: how many characters share a colour");
+            given.step = ParseCount(*word);
+            if (!given.step)
+                return "hue-fade: --step takes a whole number from 1 up, not '" + std::string(*word) + "'";
+            given.fadeOptions.push_back("--step");
+        } else if (name == "--max-length") {
+            const auto word = value();
+            if (!word)
+                return std::string(
+                    "hue-fade: --max-length needs a value: the most UTF-16 units a line takes");
+            command.settings.maxLength = ParseCount(*word);
+            if (!command.settings.maxLength)
+                return "hue-fade: --max-length takes a whole number from 1 up, not '" + std::string(*word) +
+                       "'";
+            given.fadeOptions.push_back("--max-length");
+        } else if (name == "--code-char") {
+            const auto word = value();
+            const auto character = word ? Lookup(kCodeCharacters, *word) : std::nullopt;
+            if (!character) return std::string("hue-fade: --code-char takes & or \xC2\xA7");
+            given.codeCharacter = std::string(*character);
+        } else if (name == "--template") {
+            const auto word = value();
+            if (!word) return std::string("hue-fade: --template needs a value, such as '<##{hex}>{text}'");
+            given.runTemplate = std::string(*word);
         } else if (name == "--color" || name == "--colour") {
             const auto word = value();
             if (!word) return std::string("hue-fade: --color needs a value: auto, always or never");
             const auto mode = Lookup(kColourModes, *word);
-            if (!mode)
-                return "hue-fade: unknown --color '" + std::string(*word) + "' (auto, always or never)";
+            if (!mode) {
+                const std::string hint = LooksLikeColours(*word) ? "; did you mean --colours?" : "";
+                return "hue-fade: unknown --color '" + std::string(*word) + "' (auto, always or never)" +
+                       hint;
+            }
             command.colour = *mode;
+            given.colourGiven = true;
         } else if (name == "--depth") {
             const auto word = value();
             if (!word) return std::string("hue-fade: --depth needs a value: 24, 256 or 16");
@@ -195,18 +407,19 @@ ParseResult ParseCommandLine(std::span<const std::string_view> arguments) {
                        "' (bold, italic, strike, underline or none)";
             }
             command.settings.format.style = *known;
-            fadeOptions = true;
+            given.fadeOptions.push_back("--style");
         } else if (name == "--format") {
             const auto word = value();
             if (!word) {
                 return std::string(
-                    "hue-fade: --format needs a value: chat, html, bbcode, ansi, json, minimessage or "
-                    "legacy");
+                    "hue-fade: --format needs a value: chat, html, bbcode, ansi, json, minimessage, legacy, "
+                    "bukkit or "
+                    "template");
             }
-            format = Lookup(kFormats, *word);
-            if (!format) {
+            given.format = Lookup(kFormats, *word);
+            if (!given.format) {
                 return "hue-fade: unknown format '" + std::string(*word) +
-                       "' (chat, html, bbcode, ansi, json, minimessage or legacy)";
+                       "' (chat, html, bbcode, ansi, json, minimessage, legacy, bukkit or template)";
             }
         } else if (name == "--invalid") {
             const auto word = value();
@@ -223,24 +436,7 @@ ParseResult ParseCommandLine(std::span<const std::string_view> arguments) {
             return "hue-fade: unknown option '" + std::string(argument) + "' (see hue-fade --help)";
         }
     }
-    if (command.preview && format && *format != OutputFormat::Ansi) {
-        return std::string("hue-fade: --preview writes the ansi format; leave out --format or make it ansi");
-    }
-    FormatSettings& written = command.settings.format;
-    written.format = command.preview ? OutputFormat::Ansi : format.value_or(OutputFormat::Chat);
-    if (written.wavy && !CanShowWave(written.format)) {
-        return "hue-fade: the " + std::string(NameOf(kFormats, written.format)) +
-               " format cannot raise letters: leave out --wavy";
-    }
-    if (text && !command.inputs.empty()) return std::string("hue-fade: give TEXT or --input, not both");
-    if (announce) {
-        if (fadeOptions)
-            return std::string("hue-fade: --announce takes no --colours, --space, --style or --wavy");
-        command.mode = FadeCommand::Mode::Announce;
-        command.settings.ramp.announce = true;
-    }
-    command.text = std::move(text);
-    return command;
+    return Settle(std::move(given));
 }
 
 }  // namespace hue

@@ -12,7 +12,7 @@
 namespace hue {
 
 struct FadeCommand {
-    enum class Mode { Fade, Announce, Help, Version };
+    enum class Mode { Fade, Decode, Help, Version };
     Mode mode = Mode::Fade;
     // The fade; with --preview its terminal colours are chosen when the output is known.
     FadeSettings settings;
@@ -29,6 +29,9 @@ ParseResult ParseCommandLine(std::span<const std::string_view> arguments);
 
 // "RRGGBB" or "#RRGGBB", either case, read the way the chat reads a colour (red first).
 std::optional<ColourValue> ParseChatColour(std::string_view text);
+
+// The name --format takes for the format.
+std::string_view FormatName(OutputFormat format);
 
 extern const char kUsage[];
 

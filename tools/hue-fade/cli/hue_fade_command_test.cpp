@@ -125,18 +125,53 @@ TEST(HueFadeCommand, WorkedExamplesComeOutToTheCharacter) {
          "<Font Color=#0000FF>o\n"},
         {{"--colours", "FF0000,00FF00,0000FF", "--wavy", "abc"},
          "<Font Color=#808000><sup>a<Font Color=#00FF00></sup>b<Font Color=#0000FF><sub>c\n"},
-        {{"--format", "json", "--style", "bold", "--colours", "FF0000,0000FF", "ab\"\\"},
+        {{"--format", "json", "--ramp", "chat", "--style", "bold", "--colours", "FF0000,0000FF", "ab\"\\"},
          "[{\"text\":\"\",\"bold\":true},{\"text\":\"a\",\"color\":\"#BF0040\"},"
          "{\"text\":\"b\",\"color\":\"#800080\"},{\"text\":\"\\\"\",\"color\":\"#4000BF\"},"
          "{\"text\":\"\\\\\",\"color\":\"#0000FF\"}]\n"},
         {{"--format", "json", "--colours", "0A141E,0A141E", "a\tb"},
          "[{\"text\":\"a\\u0009b\",\"color\":\"#0A141E\"}]\n"},
         {{"--format", "json", "--style", "underline", ""}, "[{\"text\":\"\",\"underlined\":true}]\n"},
-        {{"--format", "minimessage", "--style", "strike", "--colours", "FF0000,0000FF", "<\\x"},
+        {{"--format", "minimessage", "--ramp=chat", "--style", "strike", "--colours", "FF0000,0000FF",
+          "<\\x"},
          "<st><#AA0055>\\<<#5500AA>\\\\<#0000FF>x\n"},
         {{"--format", "minimessage", "--colours", "0A141E,0A141E", "</b>"}, "<#0A141E>\\</b>\n"},
-        {{"--format", "legacy", "--style", "italic", "--colours", "FF0000,0000FF", "a&b"},
+        {{"--format", "legacy", "--ramp", "chat", "--style", "italic", "--colours", "FF0000,0000FF", "a&b"},
          "&#AA0055&oa&#5500AA&o&&#0000FF&ob\n"},
+        // The game formats start on the first colour and end on the last, as their servers' gradients do.
+        {{"--format", "minimessage", "--colours", "FF0000,FFA500,FFFF00,00FF00,0000FF", "AB"},
+         "<#FF0000>A<#0000FF>B\n"},
+        {{"--format", "legacy", "--style", "italic", "--colours", "FF0000,0000FF", "a&b"},
+         "&#FF0000&oa&#800080&o&&#0000FF&ob\n"},
+        {{"--format", "minimessage", "--phase", "-0.5", "--colours", "FF0000,0000FF", "abc"},
+         "<#800080>a<#FF0000>b<#800080>c\n"},
+        {{"--format", "minimessage", "--phase=-0.5", "--colours", "FF0000,0000FF", "abc"},
+         "<#800080>a<#FF0000>b<#800080>c\n"},
+        {{"--format", "bukkit", "--code-char", "\xC2\xA7", "--colours", "FF0000,0000FF", "ab"},
+         "\xC2\xA7x\xC2\xA7"
+         "f\xC2\xA7"
+         "f\xC2\xA7"
+         "0\xC2\xA7"
+         "0\xC2\xA7"
+         "0\xC2\xA7"
+         "0a\xC2\xA7x\xC2\xA7"
+         "0\xC2\xA7"
+         "0\xC2\xA7"
+         "0\xC2\xA7"
+         "0\xC2\xA7"
+         "f\xC2\xA7"
+         "fb\n"},
+        {{"--format", "template", "--template", "<##{hex}>{text}", "--colours", "FF0000,0000FF", "ab"},
+         "<##ff0000>a<##0000ff>b\n"},
+        {{"--format", "minimessage", "--compact", "--style", "bold", "--colours", "FF0000,0000FF", "a<b"},
+         "<b><gradient:#FF0000:#0000FF>a\\<b</gradient></b>\n"},
+        {{"--format", "minimessage", "--compact", "--phase", "0.25", "--colours", "FF0000,0000FF", "ab"},
+         "<gradient:#FF0000:#0000FF:0.25>ab</gradient>\n"},
+        // TEXT with newlines is faded line by line; a byte order mark before it is dropped.
+        {{"--format", "minimessage", "--colours", "FF0000,0000FF",
+          "\xEF\xBB\xBF"
+          "ab\ncd"},
+         "<#FF0000>a<#0000FF>b\n<#FF0000>c<#0000FF>d\n"},
         {{"--format", "legacy", "--colours", "0A141E,0A141E", "ab"}, "&#0A141Eab\n"},
     };
     for (const Case& c : cases) {
@@ -216,6 +251,33 @@ TEST(HueFadeCommand, BadCommandLinesAreRefusedWithOneLineAndStatusTwo) {
         {{"--input"}, "--input needs a file name"},
         {{"--input", "-", "x"}, "give TEXT or --input, not both"},
         {{"\xC3"}, "TEXT is not valid UTF-8"},
+        {{"--colour", "FF0000,0000FF", "Nick"}, "did you mean --colours?"},
+        {{"--color=never", "x"}, "--color and --depth are the preview's"},
+        {{"--format", "ansi", "--depth", "16", "x"}, "--color and --depth are the preview's"},
+        {{"--ramp", "sine", "x"}, "unknown ramp 'sine'"},
+        {{"--ramp", "minimessage", "--phase", "1.5", "x"}, "--phase takes a number from -1 to 1, not '1.5'"},
+        {{"--ramp", "minimessage", "--phase", "nan", "x"}, "--phase takes a number from -1 to 1"},
+        {{"--phase", "0.5", "x"}, "--phase shifts MiniMessage's ramp"},
+        {{"--format", "json", "--ramp", "chat", "--phase", "0.5", "x"}, "--phase shifts MiniMessage's ramp"},
+        {{"--format", "json", "--step", "0", "x"}, "--step takes a whole number from 1 up, not '0'"},
+        {{"--format", "json", "--max-length", "12x", "x"}, "--max-length takes a whole number from 1 up"},
+        {{"--step", "2", "x"}, "the chat format gives every character its own tag"},
+        {{"--max-length", "80", "x"}, "the chat format gives every character its own tag"},
+        {{"--format", "ansi", "--wavy", "--max-length", "80", "x"}, "three rows"},
+        {{"--format", "json", "--compact", "x"}, "--compact writes MiniMessage's <gradient> tag"},
+        {{"--format", "minimessage", "--compact", "--space", "oklab", "x"}, "leave out --space oklab"},
+        {{"--format", "minimessage", "--compact", "--ramp", "chat", "x"}, "leave out --ramp chat"},
+        {{"--format", "minimessage", "--compact", "--clusters", "x"}, "leave out --clusters"},
+        {{"--format", "minimessage", "--compact", "--step", "2", "x"}, "--compact writes one tag"},
+        {{"--format", "legacy", "--code-char", "$", "x"}, "--code-char takes & or"},
+        {{"--format", "json", "--code-char", "&", "x"}, "--code-char is for --format legacy or bukkit"},
+        {{"--format", "template", "x"}, "--format template needs --template T"},
+        {{"--template", "{text}", "x"}, "--template is for --format template"},
+        {{"--format", "template", "--template", "{colour}{text}", "x"}, "unknown placeholder '{colour}'"},
+        {{"--format", "template", "--template", "{text}", "--style", "bold", "x"},
+         "write it into the template"},
+        {{"--announce", "--ramp", "minimessage", "x"}, "--announce takes no --ramp"},
+        {{"--decode", "--colours", "FF0000,0000FF", "x"}, "--decode reads text back and takes no --colours"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::PrintToString(c.arguments));
@@ -244,6 +306,89 @@ TEST(HueFadeCommand, SaysWhyTheOutputCouldNotBeWritten) {
         EXPECT_EQ(WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, 1);
         EXPECT_EQ(hue::test::ReadWholeFile(dir / "err"), "hue-fade: write error: No space left on device\n");
         std::filesystem::remove_all(dir);
+    }
+}
+
+// Each line takes the least step with which it fits: at the limit it is written, one over it takes the
+// next step, and a line that does not fit even in one colour is reported by its number while the rest
+// go on.
+TEST(HueFadeCommand, LinesFitTheMaximumLength) {
+    // "ab" in two colours is 9 + 1 + 9 + 1 = 20 units, in one colour 11; "abc" in its three
+    // colours 30, in two 21.
+    struct Case {
+        std::vector<std::string> arguments;
+        std::string input, out, err;
+    };
+    const std::vector<std::string> minimessage = {"--format", "minimessage", "--colours", "FF0000,0000FF"};
+    auto with = [&](std::vector<std::string> more) {
+        std::vector<std::string> arguments = minimessage;
+        arguments.insert(arguments.end(), more.begin(), more.end());
+        return arguments;
+    };
+    const Case cases[] = {
+        {with({"--max-length", "20"}), "ab\n", "<#FF0000>a<#0000FF>b\n", ""},
+        {with({"--max-length", "19"}), "ab\n", "<#FF0000>ab\n", ""},
+        {with({"--max-length", "11"}), "ab\n", "<#FF0000>ab\n", ""},
+        {with({"--max-length", "10"}), "ab\nx\nabc\n", "<#FF0000>x\n",
+         "hue-fade: line 1 needs 11 characters, more than --max-length 10\n"
+         "hue-fade: line 3 needs 12 characters, more than --max-length 10\n"},
+        {with({"--max-length", "21"}), "abc\n", "<#FF0000>ab<#0000FF>c\n", ""},
+        // An emoji beyond U+FFFF is two units, as the game counts it.
+        {with({"--max-length", "12"}),
+         "\xF0\x9F\x98\x80"
+         "a\n",
+         "<#FF0000>\xF0\x9F\x98\x80"
+         "a\n",
+         ""},
+        {with({"--max-length", "11"}),
+         "\xF0\x9F\x98\x80"
+         "a\n",
+         "", "hue-fade: line 1 needs 12 characters, more than --max-length 11\n"},
+        {with({"--step", "2"}), "abcd\n", "<#FF0000>ab<#0000FF>cd\n", ""},
+        {with({"--step", "3"}), "abcd\n", "<#FF0000>abc<#0000FF>d\n", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.arguments) + " " + c.input);
+        const Outcome outcome = RunHueFade(c.arguments, c.input);
+        EXPECT_EQ(outcome.out, c.out);
+        EXPECT_EQ(outcome.err, c.err);
+        EXPECT_EQ(outcome.status, c.err.empty() ? 0 : 2);
+    }
+}
+
+// The UTF-16 units of a written line, its newline left out.
+std::size_t Utf16Units(const std::string& out) {
+    const hue::Text text = *hue::DecodeUtf8(out.substr(0, out.size() - 1));
+    std::size_t units = 0;
+    for (const char32_t c : text) units += c > 0xFFFF ? 2 : 1;
+    return units;
+}
+
+// Every format but the chat's fits the length the same way: what it writes is at most the limit,
+// and one less than what it wrote would not have fitted at a smaller step.
+TEST(HueFadeCommand, EveryFormatFitsTheMaximumLength) {
+    const std::string text =
+        "The quick brown fox <jumps> & \"over\" the lazy dog \xF0\x9F\x98\x80 \xC3\xA9t\xC3\xA9!";
+    for (const std::string format : {"html", "bbcode", "ansi", "json", "minimessage", "legacy", "bukkit"}) {
+        for (const std::size_t limit : {150u, 200u, 300u, 600u}) {
+            SCOPED_TRACE(format + " " + std::to_string(limit));
+            const Outcome outcome = RunHueFade(
+                {"--format", format, "--colours", kSixteen, "--max-length", std::to_string(limit), text});
+            if (outcome.status != 0) {
+                EXPECT_NE(outcome.err.find("more than --max-length"), std::string::npos) << outcome.err;
+                continue;
+            }
+            EXPECT_LE(Utf16Units(outcome.out), limit);
+            // The least step that fits: the step before it writes a longer line than the limit.
+            std::size_t step = 1;
+            for (; step < 80; ++step) {
+                const Outcome at = RunHueFade(
+                    {"--format", format, "--colours", kSixteen, "--step", std::to_string(step), text});
+                if (at.out == outcome.out) break;
+                EXPECT_GT(Utf16Units(at.out), limit) << "step " << step << " fits too";
+            }
+            EXPECT_LT(step, 80u) << "no step writes what --max-length wrote";
+        }
     }
 }
 
@@ -416,8 +561,15 @@ ColouredCharacters ReadColours(const std::string& format, const std::string& lin
     if (format == "json") run = std::regex("\\{\"text\":\"([^\"]*)\",\"color\":\"#([0-9A-F]{6})\"[^}]*\\}");
     if (format == "minimessage") run = std::regex("<#([0-9A-F]{6})>([^<]*)");
     if (format == "legacy") run = std::regex("&#([0-9A-F]{6})(?:&[lonm])?([^&]*)");
+    if (format == "bukkit") run = std::regex("&x((?:&[0-9a-f]){6})(?:&[lonm])?([^&]*)");
     for (std::sregex_iterator it(line.begin(), line.end(), run), end; it != end; ++it) {
         const std::smatch& m = *it;
+        if (format == "bukkit") {
+            std::string hex;
+            for (std::size_t k = 1; k < 12; k += 2) hex += static_cast<char>(std::toupper(m[1].str()[k]));
+            AddCharacters(characters, hex, m[2]);
+            continue;
+        }
         if (format == "json") {
             AddCharacters(characters, m[2], m[1]);
             continue;
@@ -478,12 +630,24 @@ TEST(HueFadeCommand, EveryFormatCarriesTheSameColours) {
         {"--colours", "FF0000,0000FF,FFFF00", "--space", "oklab", "--style", "underline"},
         {"--colours", kSixteen, "--space", "oklab", "--wavy"},
     };
+    // Every format in either ramp; the announcement has its own.
+    std::vector<std::vector<std::string>> rampedVariants;
     for (const auto& variant : variants) {
+        if (variant.front() == "--announce") {
+            rampedVariants.push_back(variant);
+            continue;
+        }
+        for (const std::string ramp : {"chat", "minimessage"}) {
+            rampedVariants.push_back(variant);
+            rampedVariants.back().insert(rampedVariants.back().end(), {"--ramp", ramp});
+        }
+    }
+    for (const auto& variant : rampedVariants) {
         SCOPED_TRACE(::testing::PrintToString(variant));
         const bool wavy = std::find(variant.begin(), variant.end(), "--wavy") != variant.end();
         std::map<std::string, std::vector<std::string>> lines;
         std::vector<std::string> formats = {"chat", "html", "bbcode", "ansi"};
-        if (!wavy) formats.insert(formats.end(), {"json", "minimessage", "legacy"});
+        if (!wavy) formats.insert(formats.end(), {"json", "minimessage", "legacy", "bukkit"});
         for (const std::string& format : formats) {
             std::vector<std::string> arguments = variant;
             arguments.insert(arguments.end(), {"--format", format});
@@ -498,7 +662,7 @@ TEST(HueFadeCommand, EveryFormatCarriesTheSameColours) {
             EXPECT_EQ(ReadColours("html", lines["html"][i]), chat) << "html, line " << i + 1;
             EXPECT_EQ(ReadColours("bbcode", lines["bbcode"][i]), chat) << "bbcode, line " << i + 1;
             if (!wavy) {
-                for (const std::string format : {"ansi", "json", "minimessage", "legacy"})
+                for (const std::string format : {"ansi", "json", "minimessage", "legacy", "bukkit"})
                     EXPECT_EQ(ReadColours(format, lines[format][i]), chat) << format << ", line " << i + 1;
             } else if (std::all_of(texts[i].begin(), texts[i].end(), [](char c) { return c > 0; })) {
                 // Put back together character by character, which takes one character per group.

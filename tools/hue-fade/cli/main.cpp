@@ -24,6 +24,7 @@ constexpr int kWriteFailed = 1;
 // Pending output beyond a pipe's worth is written even while more input is waiting; a larger batch
 // only touches more memory.
 constexpr std::size_t kOutputBatch = 64 * 1024;
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 // Standard output, and whether it is a terminal, which shows every line as soon as it is faded.
 struct StandardOutput {
@@ -48,8 +49,40 @@ void Report(StandardOutput& output, const std::string& message) {
     std::fprintf(stderr, "%s\n", message.c_str());
 }
 
+// Fades the lines of one input in turn, and reports each that could not be faded by where it stands.
+class InputFader {
+  public:
+    InputFader(const hue::FadeCommand& command, StandardOutput& output)
+        : fader_(command.settings), maxLength_(command.settings.maxLength), output_(output) {}
+
+    // Fades one line; `where` names it ("line 3", "notes.txt: line 3", "TEXT"). A byte order mark
+    // before an input's first line is no part of its text.
+    bool Fade(std::string_view line, bool first, const std::string& where) {
+        if (first && line.starts_with(kByteOrderMark)) line.remove_prefix(kByteOrderMark.size());
+        const hue::FadeResult result = fader_.Fade(line, output_.buffer);
+        switch (result.outcome) {
+            case hue::FadeResult::Outcome::Faded:
+                output_.LineDone();
+                return true;
+            case hue::FadeResult::Outcome::NotUtf8:
+                Report(output_, "hue-fade: " + where + " is not valid UTF-8");
+                return false;
+            case hue::FadeResult::Outcome::TooLong:
+                Report(output_, "hue-fade: " + where + " needs " + std::to_string(result.neededLength) +
+                                    " characters, more than --max-length " + std::to_string(*maxLength_));
+                return false;
+        }
+        return false;
+    }
+
+  private:
+    hue::LineFader fader_;
+    std::optional<std::size_t> maxLength_;
+    StandardOutput& output_;
+};
+
 // Fades every line of one input; false when a line was refused or the input could not be read.
-bool FadeInput(const std::string& name, bool named, hue::LineFader& fader, StandardOutput& output) {
+bool FadeInput(const std::string& name, bool named, InputFader& fader, StandardOutput& output) {
     const bool isStandardInput = name == "-";
     const std::string shownName = isStandardInput ? "standard input" : name;
     const int fd = isStandardInput ? STDIN_FILENO : open(name.c_str(), O_RDONLY | O_CLOEXEC);
@@ -62,13 +95,7 @@ bool FadeInput(const std::string& name, bool named, hue::LineFader& fader, Stand
     long lineNumber = 0;
     const bool read = hue::ForEachLine(fd, output.buffer, [&](std::string_view line) {
         ++lineNumber;
-        if (fader.Fade(line, output.buffer)) {
-            output.LineDone();
-        } else {
-            Report(output,
-                   "hue-fade: " + where + "line " + std::to_string(lineNumber) + " is not valid UTF-8");
-            allGood = false;
-        }
+        allGood = fader.Fade(line, lineNumber == 1, where + "line " + std::to_string(lineNumber)) && allGood;
     });
     if (!read) {
         Report(output, "hue-fade: cannot read " + shownName + ": " + std::strerror(errno));
@@ -76,6 +103,24 @@ bool FadeInput(const std::string& name, bool named, hue::LineFader& fader, Stand
     }
     if (!isStandardInput) close(fd);
     return allGood;
+}
+
+// Fades TEXT line by line, as the filter fades its input.
+bool FadeText(std::string_view text, InputFader& fader) {
+    bool allGood = true;
+    long lineNumber = 0;
+    while (true) {
+        const std::size_t newline = text.find('\n');
+        std::string_view line = text.substr(0, newline);
+        if (line.ends_with('\r')) line.remove_suffix(1);
+        ++lineNumber;
+        const std::string where = newline == std::string_view::npos && lineNumber == 1
+                                      ? "TEXT"
+                                      : "line " + std::to_string(lineNumber) + " of TEXT";
+        allGood = fader.Fade(line, lineNumber == 1, where) && allGood;
+        if (newline == std::string_view::npos) return allGood;
+        text.remove_prefix(newline + 1);
+    }
 }
 
 }  // namespace
@@ -105,15 +150,10 @@ int main(int argc, char** argv) {
             hue::ChoosePreviewColours(command.colour, command.depth, output.isTerminal,
                                       [](const char* name) { return std::getenv(name); });
     }
-    hue::LineFader fader(command.settings);
+    InputFader fader(command, output);
     bool allGood = true;
     if (command.text) {
-        if (fader.Fade(*command.text, output.buffer)) {
-            output.LineDone();
-        } else {
-            Report(output, "hue-fade: TEXT is not valid UTF-8");
-            allGood = false;
-        }
+        allGood = FadeText(*command.text, fader);
     } else if (command.inputs.empty()) {
         // One faded line per input line, streamed; "\n" or "\r\n" ends a line.
         allGood = FadeInput("-", false, fader, output);
