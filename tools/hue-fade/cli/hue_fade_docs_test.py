@@ -18,7 +18,7 @@ COMPLETIONS = TOOL / 'completions'
 
 def options_of_help():
     usage = subprocess.run([HUE_FADE, '--help'], capture_output=True, text=True, check=True).stdout
-    return sorted(set(re.findall(r'--[a-z]+', usage)))
+    return sorted(set(re.findall(r'--[a-z][a-z-]*[a-z]', usage)))
 
 
 def bash_completion(words):
@@ -49,7 +49,11 @@ class Documentation(unittest.TestCase):
     def test_bash_completes_options_and_their_values(self):
         cases = [
             (['hue-fade', '--fo'], ['--format']),
-            (['hue-fade', '--format', ''], ['chat', 'html', 'bbcode', 'ansi', 'json', 'minimessage', 'legacy']),
+            (['hue-fade', '--format', ''],
+             ['chat', 'html', 'bbcode', 'ansi', 'json', 'minimessage', 'legacy', 'bukkit', 'template']),
+            (['hue-fade', '--ramp', ''], ['chat', 'minimessage']),
+            (['hue-fade', '--ma'], ['--max-length']),
+            (['hue-fade', '--step', ''], []),
             (['hue-fade', '--format', 'm'], ['minimessage']),
             (['hue-fade', '--space', ''], ['rgb', 'oklab']),
             (['hue-fade', '--preview', '--color', '=', 'al'], ['always']),

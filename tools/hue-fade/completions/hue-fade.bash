@@ -10,10 +10,12 @@ _hue_fade() {
     fi
     local values=
     case $option in
-        --colours | --colors) return ;;
+        --colours | --colors | --phase | --template | --step | --max-length) return ;;
+        --ramp) values="chat minimessage" ;;
+        --code-char) values="& §" ;;
         --space) values="rgb oklab" ;;
         --style) values="bold italic strike underline none" ;;
-        --format) values="chat html bbcode ansi json minimessage legacy" ;;
+        --format) values="chat html bbcode ansi json minimessage legacy bukkit template" ;;
         --color | --colour) values="auto always never" ;;
         --depth) values="24 256 16" ;;
         --invalid) values="error replace" ;;
@@ -27,8 +29,9 @@ _hue_fade() {
         return
     fi
     if [[ $cur == -* ]]; then
-        COMPREPLY=($(compgen -W "--colours --space --wavy --style --format --preview --color= --depth
-            --clusters --invalid= --input --announce --help --version" -- "$cur"))
+        COMPREPLY=($(compgen -W "--colours --space --ramp --phase --wavy --style --format --template
+            --code-char --compact --step --max-length --preview --color= --depth --clusters --invalid=
+            --input --announce --decode --help --version" -- "$cur"))
         [[ ${#COMPREPLY[@]} == 1 && ${COMPREPLY[0]} == *= ]] && compopt -o nospace
     fi
 }
