@@ -1,0 +1,501 @@
+// The page around hue-fade's line path: it keeps the state (the text, the colours, hue-fade's options
+// and the preview's), turns it into hue-fade's own arguments, and shows what the WebAssembly engine
+// answers. No colour of the fade is worked out here: the output and the preview's colours both come
+// from the engine.
+// The engine's script, after this one, takes its settings from Module.
+var Module = {};
+(() => {
+'use strict';
+
+// hue-fade's options the page offers, by their long names, in the fragment's order, with the value
+// each takes when it is left out (hue-fade's default).
+const OPTIONS = [
+  ['format', 'chat'], ['template', ''], ['code-char', ''], ['compact', ''],
+  ['space', 'rgb'], ['ramp', ''], ['phase', ''], ['style', 'none'], ['wavy', ''], ['clusters', ''],
+  ['step', ''], ['max-length', ''],
+];
+const FLAGS = new Set(['compact', 'wavy', 'clusters']);
+// The preview's own settings, kept in the fragment too.
+const VIEW = [['background', 'dark'], ['depth', '24'], ['vision', '']];
+const DEFAULT_TEXT = 'Hello, world!';
+const DEFAULT_COLOURS = ['0000FF', '00FF00', '0000FF', '00FF00', '0000FF'];
+const FEWEST_COLOURS = 2;
+const MOST_COLOURS = 16;
+// Text this long is faded after the event that changed it, so a large paste does not hold up the page.
+const DEFERRED_TEXT = 65536;
+// The fragment is written once typing pauses: rewriting it on every key costs more than the fade.
+const FRAGMENT_DELAY_MS = 300;
+// The preview shows the start of long text; the output always has all of it.
+const PREVIEW_RUNS = 2000;
+const GAME_FORMATS = new Set(['json', 'minimessage', 'legacy', 'bukkit', 'template']);
+
+const $ = (id) => document.getElementById(id);
+const encoder = new TextEncoder();
+const decoder = new TextDecoder();
+
+// ---- the engine
+
+// Runs hue-fade with `args` on `text`: {ok, text} where text is the output or hue-fade's message.
+function fade(args, text) {
+  const argBytes = encoder.encode(args.map((a) => a + '\0').join(''));
+  const textBytes = encoder.encode(text);
+  const buffer = Module._hue_fade_buffer(argBytes.length + textBytes.length);
+  Module.HEAPU8.set(argBytes, buffer);
+  Module.HEAPU8.set(textBytes, buffer + argBytes.length);
+  const ok = Module._hue_fade(buffer, argBytes.length, buffer + argBytes.length, textBytes.length);
+  const answer = Module._hue_fade_answer();
+  return {ok: !!ok, text: decoder.decode(Module.HEAPU8.subarray(answer, answer + Module._hue_fade_answer_length()))};
+}
+
+// ---- the state
+
+const state = {};
+function resetState() {
+  Object.assign(state, {text: DEFAULT_TEXT, colours: DEFAULT_COLOURS.slice(), options: {}, view: {}});
+  for (const [name, value] of OPTIONS) state.options[name] = value;
+  for (const [name, value] of VIEW) state.view[name] = value;
+}
+resetState();
+
+// hue-fade's arguments for the state's options.
+function argumentsOf(options, colours) {
+  const args = ['--colours=' + colours.join(',')];
+  for (const [name, fallback] of OPTIONS) {
+    const value = options[name];
+    if (value === fallback) continue;
+    args.push(FLAGS.has(name) ? '--' + name : '--' + name + '=' + value);
+  }
+  return args;
+}
+
+function fragmentOf() {
+  const parts = [];
+  if (state.text !== DEFAULT_TEXT) parts.push('text=' + encodeURIComponent(state.text));
+  if (state.colours.join(',') !== DEFAULT_COLOURS.join(',')) parts.push('colours=' + state.colours.join(','));
+  for (const [list, values] of [[OPTIONS, state.options], [VIEW, state.view]]) {
+    for (const [name, fallback] of list) {
+      if (values[name] !== fallback) parts.push(name + '=' + encodeURIComponent(values[name]));
+    }
+  }
+  return parts.join('&');
+}
+
+// Reads a fragment into the state; the first thing in it that is not ours, or null.
+function readFragment(fragment) {
+  if (!fragment) return null;
+  const known = new Map([...OPTIONS, ...VIEW]);
+  for (const part of fragment.split('&')) {
+    const equals = part.indexOf('=');
+    const name = equals < 0 ? part : part.slice(0, equals);
+    let value;
+    try {
+      value = decodeURIComponent(equals < 0 ? '' : part.slice(equals + 1));
+    } catch (error) {
+      return 'the link\'s ' + name + ' is not percent-encoded UTF-8';
+    }
+    if (name === 'text') {
+      state.text = value;
+    } else if (name === 'colours' || name === 'colors') {
+      state.colours = value.split(',');
+    } else if (FLAGS.has(name)) {
+      if (value !== '1') return 'the link\'s ' + name + '=' + value + ' is not a flag (' + name + '=1)';
+      state.options[name] = '1';
+    } else if (known.has(name)) {
+      (VIEW.some(([view]) => view === name) ? state.view : state.options)[name] = value;
+    } else {
+      return 'the link has \'' + name + '\', which is not one of this page\'s settings';
+    }
+  }
+  return null;
+}
+
+// ---- the controls
+
+// A select shows a value it does not list (from a link) as an extra option, so hue-fade can name it.
+function showValue(control, value) {
+  if (control.type === 'checkbox') {
+    control.checked = value === '1';
+  } else if (control.tagName === 'SELECT' && ![...control.options].some((o) => o.value === value)) {
+    control.add(new Option(value, value));
+    control.value = value;
+  } else {
+    control.value = value;
+  }
+}
+
+function controlValue(control) {
+  return control.type === 'checkbox' ? (control.checked ? '1' : '') : control.value;
+}
+
+const coloursList = $('colours');
+
+function renderColours() {
+  const focused = document.activeElement;
+  const focus = focused && focused.dataset ? [focused.dataset.role, Number(focused.dataset.index)] : null;
+  coloursList.replaceChildren();
+  state.colours.forEach((hex, index) => {
+    const n = index + 1;
+    const item = document.createElement('li');
+    item.draggable = true;
+    item.dataset.index = index;
+    const picker = document.createElement('input');
+    picker.type = 'color';
+    picker.setAttribute('aria-label', 'Colour ' + n + ' picker');
+    const valid = /^#?[0-9a-fA-F]{6}$/.test(hex);
+    picker.value = valid ? '#' + hex.replace('#', '').toLowerCase() : '#000000';
+    const field = document.createElement('input');
+    field.type = 'text';
+    field.className = 'hex';
+    field.value = hex;
+    field.setAttribute('aria-label', 'Colour ' + n + ' hex');
+    field.spellcheck = false;
+    const contrast = document.createElement('span');
+    contrast.className = 'contrast';
+    const up = button('Up', 'Move colour ' + n + ' up', index === 0);
+    const down = button('Down', 'Move colour ' + n + ' down', index === state.colours.length - 1);
+    const remove = button('Remove', 'Remove colour ' + n, state.colours.length <= FEWEST_COLOURS);
+    for (const [control, role] of [[picker, 'picker'], [field, 'hex'], [up, 'up'], [down, 'down'], [remove, 'remove']]) {
+      control.dataset.role = role;
+      control.dataset.index = index;
+    }
+    item.append(picker, ' ', field, ' ', contrast, up, down, remove);
+    coloursList.append(item);
+  });
+  $('add-colour').disabled = state.colours.length >= MOST_COLOURS;
+  if (focus && focus[0]) {
+    const index = Math.min(focus[1], state.colours.length - 1);
+    const again = coloursList.querySelector(`[data-role="${focus[0]}"][data-index="${index}"]`);
+    if (again && !again.disabled) again.focus();
+    else if (again) coloursList.querySelector(`[data-role="hex"][data-index="${index}"]`).focus();
+  }
+  showContrast();
+}
+
+function button(text, label, disabled) {
+  const b = document.createElement('button');
+  b.type = 'button';
+  b.textContent = text;
+  b.setAttribute('aria-label', label);
+  b.disabled = disabled;
+  return b;
+}
+
+function moveColour(from, to) {
+  if (to < 0 || to >= state.colours.length || from === to) return;
+  const [moved] = state.colours.splice(from, 1);
+  state.colours.splice(to, 0, moved);
+  renderColours();
+  changed();
+}
+
+coloursList.addEventListener('input', (event) => {
+  const {role, index} = event.target.dataset;
+  if (role === 'picker') {
+    state.colours[index] = event.target.value.slice(1).toUpperCase();
+    coloursList.querySelector(`[data-role="hex"][data-index="${index}"]`).value = state.colours[index];
+  } else if (role === 'hex') {
+    state.colours[index] = event.target.value;
+    if (/^#?[0-9a-fA-F]{6}$/.test(event.target.value)) {
+      coloursList.querySelector(`[data-role="picker"][data-index="${index}"]`).value =
+          '#' + event.target.value.replace('#', '').toLowerCase();
+    }
+  }
+  showContrast();
+  changed();
+});
+coloursList.addEventListener('click', (event) => {
+  const {role, index} = event.target.dataset;
+  const at = Number(index);
+  if (role === 'up') moveColour(at, at - 1);
+  if (role === 'down') moveColour(at, at + 1);
+  if (role === 'remove' && state.colours.length > FEWEST_COLOURS) {
+    state.colours.splice(at, 1);
+    renderColours();
+    changed();
+  }
+});
+// Alt+Up and Alt+Down move the focused colour, as the buttons do.
+coloursList.addEventListener('keydown', (event) => {
+  if (!event.altKey || (event.key !== 'ArrowUp' && event.key !== 'ArrowDown')) return;
+  const at = Number(event.target.dataset.index);
+  event.preventDefault();
+  moveColour(at, event.key === 'ArrowUp' ? at - 1 : at + 1);
+});
+let dragged = null;
+coloursList.addEventListener('dragstart', (event) => {
+  dragged = Number(event.target.closest('li').dataset.index);
+  event.target.closest('li').classList.add('dragging');
+  event.dataTransfer.effectAllowed = 'move';
+  event.dataTransfer.setData('text/plain', String(dragged));
+});
+coloursList.addEventListener('dragover', (event) => event.preventDefault());
+coloursList.addEventListener('drop', (event) => {
+  event.preventDefault();
+  const target = event.target.closest('li');
+  if (dragged !== null && target) moveColour(dragged, Number(target.dataset.index));
+  dragged = null;
+});
+coloursList.addEventListener('dragend', () => {
+  dragged = null;
+  for (const item of coloursList.children) item.classList.remove('dragging');
+});
+$('add-colour').addEventListener('click', () => {
+  if (state.colours.length >= MOST_COLOURS) return;
+  state.colours.push(state.colours[state.colours.length - 1]);
+  renderColours();
+  changed();
+});
+$('reverse-colours').addEventListener('click', () => {
+  state.colours.reverse();
+  renderColours();
+  changed();
+});
+
+// ---- readability
+
+// WCAG 2's relative luminance and contrast ratio.
+function luminance(hex) {
+  const channel = (i) => {
+    const c = parseInt(hex.slice(i, i + 2), 16) / 255;
+    return c <= 0.03928 ? c / 12.92 : Math.pow((c + 0.055) / 1.055, 2.4);
+  };
+  return 0.2126 * channel(0) + 0.7152 * channel(2) + 0.0722 * channel(4);
+}
+function contrastRatio(a, b) {
+  const [high, low] = [luminance(a), luminance(b)].sort((x, y) => y - x);
+  return (high + 0.05) / (low + 0.05);
+}
+const BACKGROUNDS = {dark: '1E1E1E', light: 'FFFFFF'};
+const READABLE = 4.5;
+
+function showContrast() {
+  const background = BACKGROUNDS[state.view.background] || BACKGROUNDS.dark;
+  for (const span of coloursList.querySelectorAll('.contrast')) {
+    const hex = state.colours[Number(span.parentElement.dataset.index)].replace('#', '');
+    if (!/^[0-9a-fA-F]{6}$/.test(hex)) {
+      span.textContent = '';
+      continue;
+    }
+    const ratio = contrastRatio(hex, background);
+    const low = ratio < READABLE;
+    span.className = 'contrast' + (low ? ' low' : '');
+    span.textContent = ratio.toFixed(2) + ':1' + (low ? ' low' : '');
+    span.title = low ? 'Below 4.5:1 on the preview\'s background: hard to read' : 'Readable on the preview\'s background';
+  }
+}
+
+// ---- the output
+
+const output = $('output');
+const lengthShown = $('length');
+const errorSpans = [...document.querySelectorAll('.error[id$="-error"]')];
+
+// The control a message of hue-fade's is about: the first option it names, else its subject.
+function subjectOf(message) {
+  const named = message.match(/--(colours|format|template|code-char|compact|space|ramp|phase|style|wavy|step|max-length)\b/);
+  if (named) return named[1];
+  if (/colour '/.test(message)) return 'colours';
+  const unknown = message.match(/unknown (format|style|space|ramp)\b/);
+  if (unknown) return unknown[1];
+  if (/template/.test(message)) return 'template';
+  return 'text';
+}
+
+function showMessage(message) {
+  for (const span of errorSpans) span.textContent = '';
+  if (!message) return;
+  const span = $(subjectOf(message) + '-error') || $('text-error');
+  span.textContent = message;
+}
+
+let fragmentMessage = '';
+
+function update() {
+  const result = fade(argumentsOf(state.options, state.colours), state.text);
+  showMessage(result.ok ? '' : result.text);
+  const shown = result.ok ? result.text : '';
+  output.textContent = shown;
+  lengthShown.textContent = String(shown.length);
+  const most = Number(state.options['max-length']);
+  lengthShown.classList.toggle('over', result.ok && most > 0 && longestLine(shown) > most);
+  showPreview(result.ok);
+}
+
+function longestLine(text) {
+  let longest = 0;
+  for (const line of text.split('\n')) longest = Math.max(longest, line.length);
+  return longest;
+}
+
+// ---- the preview
+
+const preview = $('preview');
+
+// The preview's runs from the engine: the html format (colours, wave and style) with the format's
+// ramp, or the terminal's own colours at the chosen depth for the ansi format.
+function showPreview(ok) {
+  preview.className = (state.view.background === 'light' ? 'light' : 'dark') +
+      (state.view.vision ? ' ' + state.view.vision : '') + (state.options.format === 'ansi' ? ' terminal' : '');
+  preview.replaceChildren();
+  $('preview-note').textContent = '';
+  if (!ok) return;
+  const options = Object.assign({}, state.options, {
+    'template': '', 'code-char': '', 'compact': '', 'max-length': '',
+  });
+  let args;
+  if (state.options.format === 'ansi') {
+    options.format = 'chat';
+    args = argumentsOf(options, state.colours).filter((a) => a !== '--format=chat');
+    args.push('--preview', '--color=always', '--depth=' + state.view.depth);
+  } else {
+    options.ramp = options.ramp || (GAME_FORMATS.has(state.options.format) ? 'minimessage' : 'chat');
+    options.format = 'html';
+    args = argumentsOf(options, state.colours);
+  }
+  const result = fade(args, state.text);
+  if (!result.ok) return;
+  const runs = state.options.format === 'ansi' ? terminalRuns(result.text) : htmlRuns(result.text);
+  const fragment = document.createDocumentFragment();
+  for (const run of runs) fragment.append(run);
+  preview.append(fragment);
+  if (state.options['max-length']) $('preview-note').textContent = 'The preview shows the step you chose, without the maximum length.';
+}
+
+const ENTITIES = {'&lt;': '<', '&gt;': '>', '&amp;': '&', '&quot;': '"', '&#39;': '\''};
+const unescapeHtml = (text) => text.replace(/&(lt|gt|amp|quot|#39);/g, (e) => ENTITIES[e]);
+const STYLE_TAGS = {b: 'bold', i: 'italic', s: 'strike', u: 'underline'};
+
+// The html format's runs as elements: <span style="color:#RRGGBB"> with <sup> or <sub> for the wave,
+// inside <b>, <i>, <s> or <u> for the style; a newline between lines.
+function htmlRuns(html) {
+  const elements = [];
+  const pattern = /<span style="color:#([0-9A-F]{6})">(<su[pb]>)?([^<]*)(?:<\/su[pb]>)?<\/span>|<(\/?)([bisu])>|\n/g;
+  let style = '';
+  let match;
+  while ((match = pattern.exec(html)) && elements.length < PREVIEW_RUNS) {
+    if (match[0] === '\n') {
+      elements.push('\n');
+    } else if (match[5]) {
+      style = match[4] ? '' : STYLE_TAGS[match[5]];
+    } else {
+      const span = document.createElement('span');
+      span.style.color = '#' + match[1];
+      span.textContent = unescapeHtml(match[3]);
+      if (match[2]) span.style.verticalAlign = match[2] === '<sup>' ? '0.45em' : '-0.45em';
+      if (style === 'bold') span.style.fontWeight = 'bold';
+      if (style === 'italic') span.style.fontStyle = 'italic';
+      if (style === 'strike') span.style.textDecoration = 'line-through';
+      if (style === 'underline') span.style.textDecoration = 'underline';
+      elements.push(span);
+    }
+  }
+  return elements;
+}
+
+// xterm's default 16 colours, by SGR code, and its 256-colour palette from 16 on.
+const SIXTEEN = {30: '000000', 31: 'CD0000', 32: '00CD00', 33: 'CDCD00', 34: '0000EE', 35: 'CD00CD', 36: '00CDCD',
+  37: 'E5E5E5', 90: '7F7F7F', 91: 'FF0000', 92: '00FF00', 93: 'FFFF00', 94: '5C5CFF', 95: 'FF00FF', 96: '00FFFF',
+  97: 'FFFFFF'};
+function paletteColour(n) {
+  const hex = (v) => v.toString(16).padStart(2, '0');
+  if (n >= 232) return hex(8 + 10 * (n - 232)).repeat(3);
+  const levels = [0, 95, 135, 175, 215, 255];
+  const c = n - 16;
+  return hex(levels[Math.floor(c / 36)]) + hex(levels[Math.floor(c / 6) % 6]) + hex(levels[c % 6]);
+}
+
+// The terminal form's runs: each colour's SGR sequence, its text, then a reset.
+function terminalRuns(text) {
+  const elements = [];
+  const pattern = /\x1b\[0;([0-9;]+)m([^\x1b]*)\x1b\[0m|([^\x1b]+)/g;
+  let match;
+  while ((match = pattern.exec(text)) && elements.length < PREVIEW_RUNS) {
+    if (match[3] !== undefined) {
+      elements.push(match[3]);
+      continue;
+    }
+    const codes = match[1].split(';').map(Number);
+    let colour = null;
+    if (codes[0] === 38 && codes[1] === 2) colour = codes.slice(2, 5).map((v) => v.toString(16).padStart(2, '0')).join('');
+    else if (codes[0] === 38 && codes[1] === 5) colour = paletteColour(codes[2]);
+    else if (SIXTEEN[codes[codes.length - 1]]) colour = SIXTEEN[codes[codes.length - 1]];
+    const span = document.createElement('span');
+    if (colour) span.style.color = '#' + colour;
+    span.textContent = match[2];
+    elements.push(span);
+  }
+  return elements;
+}
+
+// ---- keeping it current
+
+let fragmentTimer = 0;
+let pendingUpdate = 0;
+
+// After every change: the output now (or, for very long text, straight after this event), the
+// fragment once typing pauses.
+function changed() {
+  if (state.text.length >= DEFERRED_TEXT) {
+    output.textContent = '';
+    cancelAnimationFrame(pendingUpdate);
+    pendingUpdate = requestAnimationFrame(() => update());
+  } else {
+    update();
+  }
+  clearTimeout(fragmentTimer);
+  fragmentTimer = setTimeout(writeFragment, FRAGMENT_DELAY_MS);
+}
+
+function writeFragment() {
+  const fragment = fragmentOf();
+  const url = location.href.split('#')[0] + (fragment ? '#' + fragment : '');
+  if (url !== location.href) history.replaceState(null, '', url);
+}
+
+function bindControls() {
+  for (const [name] of [...OPTIONS, ...VIEW]) {
+    const control = $(name);
+    const values = VIEW.some(([view]) => view === name) ? state.view : state.options;
+    control.addEventListener(control.tagName === 'SELECT' || control.type === 'checkbox' ? 'change' : 'input', () => {
+      values[name] = controlValue(control);
+      if (name === 'background') showContrast();
+      changed();
+    });
+  }
+  $('text').addEventListener('input', (event) => {
+    state.text = event.target.value;
+    changed();
+  });
+  $('copy').addEventListener('click', async () => {
+    try {
+      await navigator.clipboard.writeText(output.textContent);
+      $('copy-status').textContent = 'Copied.';
+    } catch (error) {
+      // Without the clipboard (a file page in some browsers), the output is selected to copy by hand.
+      getSelection().selectAllChildren(output);
+      $('copy-status').textContent = 'Selected: press Ctrl+C to copy.';
+    }
+  });
+  window.addEventListener('hashchange', () => {
+    restore();
+    update();
+  });
+}
+
+function restore() {
+  resetState();
+  const problem = readFragment(location.hash.slice(1));
+  $('message').textContent = problem ? 'This link could not be read: ' + problem + '.' : '';
+  $('text').value = state.text;
+  for (const [name] of OPTIONS) showValue($(name), state.options[name]);
+  for (const [name] of VIEW) showValue($(name), state.view[name]);
+  renderColours();
+}
+
+Module.onRuntimeInitialized = () => {
+  restore();
+  bindControls();
+  update();
+  document.body.dataset.ready = '1';
+};
+})();

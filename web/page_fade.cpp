@@ -1,0 +1,118 @@
+// The web page's way into hue-fade's line path: the page's options, as hue-fade's own arguments, and
+// its text in; the faded text, or hue-fade's error message, out. The options are read by hue-fade's
+// own command line parser, so the page takes and refuses exactly what the command does, with the
+// same words. A plain C interface: the page reaches it through the WebAssembly module's exports.
+#include <emscripten/emscripten.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "tools/hue-fade/cli/command_line.h"
+#include "tools/hue-fade/hue_fade.h"
+
+namespace {
+
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+class StringSink final : public hue::ByteSink {
+  public:
+    bool Write(std::string_view bytes) override {
+        text.append(bytes);
+        return true;
+    }
+    std::string text;
+};
+
+// The last call's answer, kept until the next so the page can read it from memory.
+struct Answer {
+    bool ok = false;
+    std::string text;
+};
+Answer answer;
+
+// Why a line was not faded, in hue-fade's words for a line of TEXT.
+std::string Refusal(const hue::FadeResult& result, std::string_view where, std::size_t maxLength) {
+    if (result.outcome == hue::FadeResult::Outcome::NotUtf8)
+        return "hue-fade: " + std::string(where) + " is not valid UTF-8";
+    return "hue-fade: " + std::string(where) + " needs " + std::to_string(result.neededLength) +
+           " characters, more than --max-length " + std::to_string(maxLength);
+}
+
+// Fades the text line by line as hue-fade fades TEXT; the first refused line ends it.
+Answer FadeText(const hue::FadeCommand& command, std::string_view text) {
+    hue::LineFader fader(command.settings);
+    StringSink sink;
+    Answer result;
+    {
+        hue::OutputBuffer output(sink);
+        std::size_t lineNumber = 0;
+        while (true) {
+            const std::size_t newline = text.find('\n');
+            std::string_view line = text.substr(0, newline);
+            if (line.ends_with('\r')) line.remove_suffix(1);
+            ++lineNumber;
+            if (lineNumber == 1 && line.starts_with(kByteOrderMark)) line.remove_prefix(kByteOrderMark.size());
+            const hue::FadeResult faded = fader.Fade(line, output);
+            if (!faded) {
+                const std::string where = newline == std::string_view::npos && lineNumber == 1
+                                              ? "TEXT"
+                                              : "line " + std::to_string(lineNumber) + " of TEXT";
+                return {false, Refusal(faded, where, command.settings.maxLength.value_or(0))};
+            }
+            if (newline == std::string_view::npos) break;
+            text.remove_prefix(newline + 1);
+        }
+        output.Flush();
+    }
+    result.ok = true;
+    result.text = std::move(sink.text);
+    // The page shows what hue-fade writes without its final newline.
+    if (result.text.ends_with('\n')) result.text.pop_back();
+    return result;
+}
+
+}  // namespace
+
+extern "C" {
+
+// Fades `text` (UTF-8, `textLength` bytes) with the options in `arguments`: `argumentsLength` bytes
+// of hue-fade arguments, each ended by a zero byte. True when it was faded; hue_fade_answer() and
+// hue_fade_answer_length() then hold the text, otherwise hue-fade's error message.
+EMSCRIPTEN_KEEPALIVE bool hue_fade(const char* arguments, std::size_t argumentsLength, const char* text,
+                                   std::size_t textLength) {
+    std::vector<std::string_view> words;
+    std::string_view rest(arguments, argumentsLength);
+    while (!rest.empty()) {
+        const std::size_t end = rest.find('\0');
+        words.push_back(rest.substr(0, end));
+        if (end == std::string_view::npos) break;
+        rest.remove_prefix(end + 1);
+    }
+    const hue::ParseResult parsed = hue::ParseCommandLine(words);
+    if (const auto* error = std::get_if<std::string>(&parsed)) {
+        answer = {false, *error};
+        return false;
+    }
+    hue::FadeCommand command = std::get<hue::FadeCommand>(parsed);
+    if (command.mode != hue::FadeCommand::Mode::Fade || !command.inputs.empty() || command.text) {
+        answer = {false, "hue-fade: the page fades its text box only"};
+        return false;
+    }
+    // The preview's terminal colours are always shown, at the depth it asks for (24-bit by default).
+    if (command.preview) command.settings.format.terminal = {true, command.depth.value_or(hue::TerminalDepth::TrueColour)};
+    answer = FadeText(command, std::string_view(text, textLength));
+    return answer.ok;
+}
+
+EMSCRIPTEN_KEEPALIVE const char* hue_fade_answer() { return answer.text.data(); }
+EMSCRIPTEN_KEEPALIVE std::size_t hue_fade_answer_length() { return answer.text.size(); }
+
+// Memory for the page to write its arguments and text into.
+EMSCRIPTEN_KEEPALIVE char* hue_fade_buffer(std::size_t bytes) {
+    static std::string buffer;
+    buffer.resize(bytes);
+    return buffer.data();
+}
+
+}  // extern "C"
