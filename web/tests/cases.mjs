@@ -1,0 +1,49 @@
+// The contract's table: each case's text and hue-fade options, as both the page's fragment and the
+// native command's arguments.
+const FIVE = 'FF0000,FFA500,FFFF00,008000,0000FF';
+const SIXTEEN = Array.from({length: 16}, (_, i) => (i * 0x0F0F0F + 0x102030).toString(16).toUpperCase().padStart(6, '0')).join(',');
+const EMOJI = 'Hi 👋🏽 the 🇫🇷 flag, a family 👨‍👩‍👧 and é';
+
+export const CASES = [
+  {name: 'chat, the default colours', text: 'Hello, world!', options: {}},
+  {name: 'two colours', text: 'Two colours', options: {colours: 'FF0000,0000FF'}},
+  {name: 'five colours in OKLab', text: 'Five colours mixed in OKLab', options: {colours: FIVE, space: 'oklab'}},
+  {name: 'sixteen colours', text: 'Sixteen colours over a line long enough for all of them to show', options: {colours: SIXTEEN, format: 'minimessage'}},
+  {name: 'html, wavy', text: 'A <b>wave</b> & "quotes"', options: {format: 'html', wavy: '1'}},
+  {name: 'bbcode, italic', text: 'BBCode [b]text[/b]', options: {format: 'bbcode', style: 'italic'}},
+  {name: 'ansi', text: 'Terminal colours', options: {format: 'ansi', colours: FIVE}},
+  {name: 'ansi, wavy, emoji and wide', text: 'Wide 界 and 👋🏽 waves', options: {format: 'ansi', wavy: '1', clusters: '1'}},
+  {name: 'json, bold', text: 'JSON "text" \\ components', options: {format: 'json', style: 'bold'}},
+  {name: 'minimessage, underline, phase', text: 'MiniMessage <tags>', options: {format: 'minimessage', style: 'underline', ramp: 'minimessage', phase: '0.5'}},
+  {name: 'minimessage, compact, negative phase', text: 'Compact gradient', options: {format: 'minimessage', compact: '1', phase: '-0.25'}},
+  {name: 'minimessage, compact, small phase', text: 'Compact', options: {format: 'minimessage', compact: '1', phase: '0.0001'}},
+  {name: 'legacy, section sign', text: 'Legacy codes', options: {format: 'legacy', 'code-char': '§'}},
+  {name: 'bukkit', text: 'Bukkit codes', options: {format: 'bukkit', colours: FIVE}},
+  {name: 'template', text: 'Templated {runs}', options: {format: 'template', template: '[{HEX}|{hex}]{text}{{}}'}},
+  {name: 'emoji by code point', text: EMOJI, options: {format: 'minimessage'}},
+  {name: 'emoji by cluster', text: EMOJI, options: {format: 'minimessage', clusters: '1'}},
+  {name: 'chat ramp on a game format', text: 'Chat ramp in JSON', options: {format: 'json', ramp: 'chat'}},
+  {name: 'strike, several lines', text: 'First line\nsecond line\r\n\nlast', options: {format: 'html', style: 'strike'}},
+  {name: 'step', text: 'Three characters share each colour', options: {format: 'legacy', step: '3', colours: FIVE}},
+  {name: 'maximum length', text: 'A line that must fit a length', options: {format: 'minimessage', 'max-length': '120', colours: FIVE}},
+  {name: 'maximum length and step, OKLab, clusters', text: 'Fit 👨‍👩‍👧 in', options: {format: 'bukkit', 'max-length': '200', step: '2', space: 'oklab', clusters: '1'}},
+  {name: 'empty text', text: '', options: {format: 'html'}},
+];
+
+// Bad input: hue-fade's message, beside the control it names, and no output.
+export const REFUSED = [
+  {name: 'a bad hex value', text: 'x', options: {colours: 'FF0000,GG0000'}, control: 'colours'},
+  {name: 'an unknown format', text: 'x', options: {format: 'rtf'}, control: 'format'},
+  {name: 'seventeen colours', text: 'x', options: {colours: Array(17).fill('FF0000').join(',')}, control: 'colours'},
+  {name: 'a phase out of range', text: 'x', options: {ramp: 'minimessage', phase: '2'}, control: 'phase'},
+  {name: 'a line too long', text: 'short\nfar too long a line for this', options: {format: 'legacy', 'max-length': '20'}, control: 'max-length'},
+];
+
+export function fragmentOf({text, options}) {
+  return ['text=' + encodeURIComponent(text), ...Object.entries(options).map(([k, v]) => k + '=' + encodeURIComponent(v))].join('&');
+}
+
+export function argumentsOf({text, options}) {
+  const flags = new Set(['wavy', 'clusters', 'compact']);
+  return [...Object.entries(options).map(([k, v]) => (flags.has(k) ? '--' + k : '--' + k + '=' + v)), '--', text];
+}
