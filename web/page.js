@@ -129,9 +129,12 @@ function controlValue(control) {
 
 const coloursList = $('colours');
 
-function renderColours() {
+// Draws the colours afresh; the focus stays on the same control of the colour at `focusIndex` (by
+// default the colour it was on), so a colour moved from the keyboard keeps the focus.
+function renderColours(focusIndex) {
   const focused = document.activeElement;
-  const focus = focused && focused.dataset ? [focused.dataset.role, Number(focused.dataset.index)] : null;
+  const focus = focused && focused.dataset && coloursList.contains(focused) ?
+    [focused.dataset.role, focusIndex ?? Number(focused.dataset.index)] : null;
   coloursList.replaceChildren();
   state.colours.forEach((hex, index) => {
     const n = index + 1;
@@ -184,7 +187,7 @@ function moveColour(from, to) {
   if (to < 0 || to >= state.colours.length || from === to) return;
   const [moved] = state.colours.splice(from, 1);
   state.colours.splice(to, 0, moved);
-  renderColours();
+  renderColours(to);
   changed();
 }
 

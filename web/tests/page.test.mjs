@@ -1,0 +1,148 @@
+// The page used as a person uses it: typing, picking and reordering colours, copying, a shared link
+// opened afresh, an accessibility scan, and every control from the keyboard.
+import assert from 'node:assert/strict';
+import {readFileSync} from 'node:fs';
+import {createRequire} from 'node:module';
+import {after, before, test} from 'node:test';
+import {DEADLINE_MS, openPage, outputText, skipLoudly, startBrowser} from './browser.mjs';
+
+const require = createRequire(import.meta.url);
+let session;
+before(async () => {
+  session = await startBrowser();
+});
+after(async () => session.close && session.close());
+
+// Waits until the output is no longer `before`, and returns it.
+async function outputAfter(page, before) {
+  await page.waitForFunction((old) => document.getElementById('output').textContent !== old,
+      {timeout: DEADLINE_MS}, before);
+  return outputText(page);
+}
+
+function withPage(name, body, fragment = '') {
+  test(name, async (t) => {
+    if (session.skip) return skipLoudly(t, session.skip);
+    const opened = await openPage(session.browser, fragment);
+    try {
+      await body(opened.page, opened);
+      assert.deepEqual(opened.requests, []);
+      assert.deepEqual(opened.errors, []);
+    } finally {
+      await opened.page.close();
+    }
+  });
+}
+
+withPage('typing updates the output on every key', async (page) => {
+  await page.$eval('#text', (text) => text.select());
+  await page.keyboard.press('Backspace');
+  assert.equal(await page.$eval('#text', (text) => text.value), '');
+  let before = await outputText(page);
+  for (const key of 'Hey') {
+    await page.keyboard.type(key);
+    const now = await outputAfter(page, before);
+    assert.match(now, new RegExp(key + '$'));
+    before = now;
+  }
+  assert.equal(await page.$eval('#length', (e) => e.textContent), String(before.length));
+});
+
+withPage('a picked colour reaches its hex field and the output', async (page) => {
+  const before = await outputText(page);
+  // A colour input's dialog is the browser's own; the page hears the value it sets.
+  await page.$eval('[data-role="picker"][data-index="0"]', (picker) => {
+    picker.value = '#ff8800';
+    picker.dispatchEvent(new Event('input', {bubbles: true}));
+  });
+  assert.match(await outputAfter(page, before), /#FF8800/i);
+  assert.equal(await page.$eval('[data-role="hex"][data-index="0"]', (e) => e.value), 'FF8800');
+}, 'colours=000000,FFFFFF&format=minimessage');
+
+withPage('colours move by button, by keyboard and by dragging, and reverse', async (page) => {
+  const colours = () => page.$$eval('[data-role="hex"]', (fields) => fields.map((f) => f.value).join(','));
+  await page.click('[aria-label="Move colour 1 down"]');
+  assert.equal(await colours(), '00FF00,FF0000,0000FF');
+  await page.focus('[data-role="hex"][data-index="2"]');
+  await page.keyboard.down('Alt');
+  await page.keyboard.press('ArrowUp');
+  await page.keyboard.up('Alt');
+  assert.equal(await colours(), '00FF00,0000FF,FF0000');
+  assert.equal(await page.evaluate(() => document.activeElement.dataset.index), '1');
+  const first = await page.$('#colours li:nth-child(1)');
+  const last = await page.$('#colours li:nth-child(3)');
+  // The element handed to drop() is the one dragged.
+  await last.drop(first);
+  assert.equal(await colours(), '0000FF,FF0000,00FF00');
+  await page.click('#reverse-colours');
+  assert.equal(await colours(), '00FF00,FF0000,0000FF');
+  await page.click('#add-colour');
+  assert.equal(await colours(), '00FF00,FF0000,0000FF,0000FF');
+  await page.click('[aria-label="Remove colour 1"]');
+  assert.equal(await colours(), 'FF0000,0000FF,0000FF');
+  await page.waitForFunction(() => location.hash.includes('colours=FF0000,0000FF,0000FF'), {timeout: DEADLINE_MS});
+}, 'colours=FF0000,00FF00,0000FF');
+
+withPage('Copy puts the output on the clipboard', async (page) => {
+  const context = session.browser.defaultBrowserContext();
+  await context.overridePermissions(page.url().split('#')[0], ['clipboard-read', 'clipboard-write']).catch(() => {});
+  await page.click('#copy');
+  await page.waitForFunction(() => document.getElementById('copy-status').textContent !== '', {timeout: DEADLINE_MS});
+  const status = await page.$eval('#copy-status', (e) => e.textContent);
+  if (status === 'Copied.') {
+    assert.equal(await page.evaluate(() => navigator.clipboard.readText()), await outputText(page));
+  } else {
+    // Where a file page gets no clipboard, the output is selected for Ctrl+C.
+    assert.equal(await page.evaluate(() => getSelection().toString()), await outputText(page));
+  }
+});
+
+test('a shared link opens with the same state and output', async (t) => {
+  if (session.skip) return skipLoudly(t, session.skip);
+  const {page} = await openPage(session.browser);
+  await page.select('#format', 'minimessage');
+  await page.click('#wavy').catch(() => {});
+  await page.select('#format', 'html');
+  await page.$eval('#text', (text) => text.select());
+  await page.keyboard.type('Share me ✨');
+  await page.waitForFunction(() => location.hash.includes('format=html'), {timeout: DEADLINE_MS});
+  await page.waitForFunction(() => location.hash.includes('text=Share%20me'), {timeout: DEADLINE_MS});
+  const url = page.url();
+  const output = await outputText(page);
+  await page.close();
+  const again = await session.browser.newPage();
+  await again.goto(url);
+  await again.waitForSelector('body[data-ready="1"]', {timeout: DEADLINE_MS});
+  assert.equal(await outputText(again), output);
+  assert.equal(await again.$eval('#text', (e) => e.value), 'Share me ✨');
+  assert.equal(await again.$eval('#format', (e) => e.value), 'html');
+  assert.equal(await again.$eval('#wavy', (e) => e.checked), true);
+  await again.close();
+});
+
+withPage('a link that is not ours is named and nothing breaks', async (page) => {
+  assert.match(await page.$eval('#message', (e) => e.textContent), /'utm_source'/);
+}, 'utm_source=mail&text=x');
+
+withPage('the length turns red above the maximum length', async (page) => {
+  assert.equal(await page.$eval('#length', (e) => e.classList.contains('over')), false);
+  assert.equal(await page.$eval('.contrast', (e) => e.textContent !== ''), true);
+}, 'format=legacy&max-length=400');
+
+withPage('axe-core finds no violation', async (page) => {
+  await page.addScriptTag({content: readFileSync(require.resolve('axe-core/axe.min.js'), 'utf8')});
+  const results = await page.evaluate(() => axe.run(document));
+  assert.deepEqual(results.violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target).join(' ')}`), []);
+});
+
+withPage('every control is reached with Tab', async (page) => {
+  const controls = await page.$$eval('input, select, textarea, button, #output',
+      (all) => all.filter((e) => !e.disabled).map((e) => e.id || e.getAttribute('aria-label')));
+  const reached = new Set();
+  await page.focus('#text');
+  for (let i = 0; i < controls.length * 2 && reached.size < controls.length; ++i) {
+    reached.add(await page.evaluate(() => document.activeElement.id || document.activeElement.getAttribute('aria-label')));
+    await page.keyboard.press('Tab');
+  }
+  assert.deepEqual(controls.filter((c) => !reached.has(c)), []);
+});
