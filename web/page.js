@@ -499,6 +499,8 @@ Module.onRuntimeInitialized = () => {
   restore();
   bindControls();
   update();
+  // The time from the start of the page's load to its first output, for scripts/bench.
+  document.body.dataset.firstOutputMs = performance.now().toFixed(1);
   document.body.dataset.ready = '1';
 };
 })();
