@@ -52,7 +52,8 @@ Answer FadeText(const hue::FadeCommand& command, std::string_view text) {
             std::string_view line = text.substr(0, newline);
             if (line.ends_with('\r')) line.remove_suffix(1);
             ++lineNumber;
-            if (lineNumber == 1 && line.starts_with(kByteOrderMark)) line.remove_prefix(kByteOrderMark.size());
+            if (lineNumber == 1 && line.starts_with(kByteOrderMark))
+                line.remove_prefix(kByteOrderMark.size());
             const hue::FadeResult faded = fader.Fade(line, output);
             if (!faded) {
                 const std::string where = newline == std::string_view::npos && lineNumber == 1
@@ -100,7 +101,8 @@ EMSCRIPTEN_KEEPALIVE bool hue_fade(const char* arguments, std::size_t argumentsL
         return false;
     }
     // The preview's terminal colours are always shown, at the depth it asks for (24-bit by default).
-    if (command.preview) command.settings.format.terminal = {true, command.depth.value_or(hue::TerminalDepth::TrueColour)};
+    if (command.preview)
+        command.settings.format.terminal = {true, command.depth.value_or(hue::TerminalDepth::TrueColour)};
     answer = FadeText(command, std::string_view(text, textLength));
     return answer.ok;
 }
