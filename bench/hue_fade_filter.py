@@ -39,6 +39,14 @@ MODES = {
     '--format json': ['--format', 'json'],
     '--format minimessage': ['--format', 'minimessage'],
     '--format legacy': ['--format', 'legacy'],
+    '--format bukkit': ['--format', 'bukkit'],
+    '--format template': ['--format', 'template', '--template', '<##{hex}>{text}'],
+    '--format minimessage --ramp chat': ['--format', 'minimessage', '--ramp', 'chat'],
+    '--format minimessage --compact': ['--format', 'minimessage', '--compact'],
+    '--format legacy --step 3': ['--format', 'legacy', '--step', '3'],
+    # Twice a line's characters and a colour code: every line has to take a step of a few characters.
+    '--format minimessage --max-length 2L+9': lambda characters: [
+        '--format', 'minimessage', '--max-length', str(2 * (characters or 40) + 9)],
     '--space oklab': ['--space', 'oklab'],
     '--space oklab --colours (16)': ['--space', 'oklab', '--colours', ','.join(
         '%02X%02X%02X' % (17 * i, 255 - 17 * i, (97 * i) % 256) for i in range(16))],
@@ -97,10 +105,15 @@ def main():
             source = folder / ('in-%dx%d' % (lines, characters))
             source.write_bytes(sample(lines, characters))
             for mode, options in MODES.items():
+                if callable(options):
+                    options = options(characters)
                 own_output = folder / 'out'
                 with open(source, 'rb') as stdin, open(own_output, 'wb') as stdout:
                     subprocess.run([str(HUE_FADE), *options], stdin=stdin, stdout=stdout, check=True)
-                fades = [[str(binary), *options] for binary in binaries]
+                # An earlier build that does not know the options has no figures for the mode.
+                known = [b for b in binaries if subprocess.run(
+                    [str(b), *options, 'x'], capture_output=True).returncode == 0]
+                fades = [[str(binary), *options] for binary in known]
                 cat = ['cat', str(own_output)]
                 fade_times, (cat_wall, cat_cpu) = best(fades, source, 'pipe', cat, os.devnull)
                 (fade_wall, fade_cpu) = fade_times[0]
@@ -109,8 +122,10 @@ def main():
                     format(lines, ','), format(characters, ',') if characters else '1-40', mode,
                     own_output.stat().st_size / 1e6, cat_cpu * 1e3, fade_cpu * 1e3, fade_cpu / cat_cpu,
                     fade_wall / cat_wall, null_times[0][1] / cat_null)
-                if BASELINE:
+                if BASELINE and len(fade_times) > 1:
                     row += ' %.1f | %.2fx |' % (fade_times[1][1] * 1e3, fade_times[1][1] / cat_cpu)
+                elif BASELINE:
+                    row += ' – | – |'
                 print(row, flush=True)
 
 

@@ -24,5 +24,8 @@ if(WIN32)
   # Reproducible executables: GNU ld stamps the link time into the PE header unless told not to,
   # and no path of the build machine may reach them.
   add_link_options(-Wl,--no-insert-timestamp)
+endif()
+if(WIN32 OR EMSCRIPTEN)
+  # The release files are the same from every clone: no path of the build machine reaches them.
   add_compile_options(-ffile-prefix-map=${PROJECT_SOURCE_DIR}/=)
 endif()

@@ -130,7 +130,7 @@ class ShippedFiles(unittest.TestCase):
         numbers = ', '.join((version.split('.') + ['0'] * 4)[:4])
         deb = 'hue-fade_%s_amd64.deb' % version
         self.assertEqual(sorted(path.name for path in RELEASE.iterdir()),
-                         sorted(['SHA256SUMS', 'hue-weaver-%s-x64.msi' % version, deb] +
+                         sorted(['SHA256SUMS', 'hue-weaver-%s-x64.msi' % version, deb, 'hue-fade-%s.html' % version] +
                                 ['hue-weaver-%s-%s.zip' % (version, arch) for arch in ('win32', 'win64')]))
         self.assertEqual(subprocess.run(['dpkg-deb', '-f', str(RELEASE / deb), 'Version'], capture_output=True,
                                         text=True, check=True).stdout.strip(), version)
