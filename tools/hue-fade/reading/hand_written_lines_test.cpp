@@ -63,11 +63,7 @@ TEST(TextReader, ReadsOtherToolsLines) {
         // A wavy line's rows, with escapes where another tool puts them.
         {kWavyAnsi, {"\x1b[31mH\x1b[0m   o", " \x1b[32me\x1b[0m l", "  l"}, "Hello"},
         // Wide characters leave blanks two columns wide.
-        {kWavyAnsi,
-         {"\xE6\xBC\xA2", "  a  b", "   \xE5\xAD\x97"},
-         "\xE6\xBC\xA2"
-         "a\xE5\xAD\x97"
-         "b"},
+        {kWavyAnsi, {"\u6F22", "  a  b", "   \u5B57"}, "\u6F22a\u5B57b"},
 
         {kJson,
          {R"({"text":"Hello ","color":"red","extra":[{"text":"wor","bold":true},"ld"]})"},
@@ -88,28 +84,14 @@ TEST(TextReader, ReadsOtherToolsLines) {
         {kMiniMessage, {"\\<not a tag> a\\b c\\\\d <!italic>e</!italic>"}, "<not a tag> a\\b c\\d e"},
         {kMiniMessage, {"<color:#ff0000>a</color><st>b</st><u>c</u><obf>d</obf>"}, "abcd"},
 
-        {kLegacy,
-         {"\xC2\xA7"
-          "cRed \xC2\xA7lbold\xC2\xA7r &#ff00AA&Opink"},
-         "Red bold pink"},
+        {kLegacy, {"\u00A7cRed \u00A7lbold\u00A7r &#ff00AA&Opink"}, "Red bold pink"},
         {kLegacy, {"&#FF0000a&#00ff00b&xc"}, "ab&xc"},
-        {kLegacy, {"&z & && \xC2\xA7 &#12345"}, "&z & && \xC2\xA7 &#12345"},
+        {kLegacy, {"&z & && \u00A7 &#12345"}, "&z & && \u00A7 &#12345"},
 
         {kBukkit,
-         {"\xC2\xA7x\xC2\xA7"
-          "f\xC2\xA7"
-          "f\xC2\xA7"
-          "0\xC2\xA7"
-          "0\xC2\xA7"
-          "0\xC2\xA7"
-          "0Hi &X&A&B&c&D&e&F&lthere&r!"},
+         {"\u00A7x\u00A7f\u00A7f\u00A70\u00A70\u00A70\u00A70Hi &X&A&B&c&D&e&F&lthere&r!"},
          "Hi there!"},
-        {kBukkit,
-         {"&x\xC2\xA7"
-          "a&b\xC2\xA7"
-          "c&d\xC2\xA7"
-          "e&fmixed"},
-         "mixed"},
+        {kBukkit, {"&x\u00A7a&b\u00A7c&d\u00A7e&fmixed"}, "mixed"},
 
         {kSkript, {"<##ff0000>Hi <##00ff00>there"}, "Hi there"},
         // A run's text ends only where the template's end and the next run's start follow.
@@ -129,9 +111,7 @@ TEST(TextReader, GivesNothingForLinesThatAreNotValid) {
     for (int k = 0; k < 200; ++k) deep += ']';
     const Case cases[] = {
         // Not UTF-8, in any format; the chat takes any other line.
-        {kChat,
-         {"a\xFF"
-          "b"}},
+        {kChat, {"a\xFF!"}},
         {kChat, {"a", "b"}},
 
         {kHtml, {"<span style=\"color:#FF0000\">cut"}},
@@ -147,9 +127,7 @@ TEST(TextReader, GivesNothingForLinesThatAreNotValid) {
 
         {kAnsi, {"\x1b]0;title\x07x"}},
         {kAnsi, {"\x1b[2Jx"}},
-        {kAnsi,
-         {"a\x01"
-          "b"}},
+        {kAnsi, {"a\x01z"}},
         {kAnsi, {"\x1b[31"}},
         {kAnsi,
          {"a\xC2\x9B"
@@ -189,7 +167,7 @@ TEST(TextReader, GivesNothingForLinesThatAreNotValid) {
 
         {kBukkit, {"&x&f&f&0Hi"}},
         {kBukkit, {"&x&f&f&0&0&0&gHi"}},
-        {kBukkit, {"Hi \xC2\xA7x"}},
+        {kBukkit, {"Hi \u00A7x"}},
 
         {kSkript, {"Hi"}},
         {kSkript, {"<##FF0000>x"}},
