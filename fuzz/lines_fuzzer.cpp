@@ -143,7 +143,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     StringSink sink;
     hue::OutputBuffer output(sink);
     hue::LineFader fader(settings);
-    const bool faded = fader.Fade(line, output);
+    const bool faded = static_cast<bool>(fader.Fade(line, output));
     output.Flush();
     const std::string& out = sink.text;
 
