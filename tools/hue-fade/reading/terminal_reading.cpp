@@ -63,7 +63,9 @@ struct RowCursor {
 
 // Merges a wavy line's rows: group after group from the row it is on, its blank taken off each other
 // row that goes on (blanks after a row's last group are left out). Not valid when a row does not
-// hold the blank that should stand there, or runs out while another goes on.
+// hold the blank that should stand there, or runs out while another goes on. With clusters, a
+// cluster no column wide (a zero-width space, a mark after a tab) leaves no blank between the groups
+// beside it on the other rows, which may then read as one cluster: such a line may not come back.
 std::optional<Text> MergeRows(std::array<RowCursor, 3>& rows, Grouping grouping) {
     if (grouping == Grouping::Clusters) {
         for (RowCursor& row : rows) FindGraphemeClusters(row.text, row.clusterEnds);
