@@ -1,18 +1,28 @@
 // Feeds random settings and random bytes through hue-fade's whole line path (decoding, grouping, the
 // ramp and every writer) and checks what comes out: valid UTF-8; for JSON, an array of components
 // that parses and whose texts are the line's; for the terminal, no raw control character; for the
-// chat's own fade, exactly the length the engine predicts. Any other fault is the sanitizers'.
+// chat's own fade, exactly the length the engine predicts. Then it reads the written line back with
+// the same settings and checks the text comes back, where the format can carry it; and reads the raw
+// line as a line of some format, which may be anything but must not crash and gives UTF-8 or nothing.
+// Any other fault is the sanitizers'.
 //
-// Input: format, flags, style, the number of colours, three bytes per colour, then the line.
+// Input: format (and the format the raw line is read as), flags, style (and the code character, the
+// compact form and the template), the number of colours, three bytes per colour, then the line.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "fade/five_colour_fade.h"
 #include "fade/utf8.h"
+#include "tools/hue-fade/bytes/visible_controls.h"
 #include "tools/hue-fade/hue_fade.h"
+#include "tools/hue-fade/reading/text_reader.h"
+#include "tools/hue-fade/text/grapheme_clusters.h"
+#include "tools/hue-fade/text/terminal_width.h"
 
 namespace {
 
@@ -115,13 +125,111 @@ bool HasNoRawControls(const hue::Text& text) {
     return true;
 }
 
+// Templates in which what stands between two runs' texts starts with a literal, and no literal is a
+// hex digit: a text that holds none of the literals' characters cannot be taken for a run's edge.
+constexpr std::string_view kTemplates[] = {"<##{hex}>{text}", "{{#{HEX}}}{text}", "[{HEX}]{text}[/c]"};
+
+// The characters of a template's literals, "{{" and "}}" as the braces they stand for.
+std::string LiteralCharacters(std::string_view runTemplate) {
+    std::string literals;
+    for (std::size_t i = 0; i < runTemplate.size(); ++i) {
+        if (runTemplate.substr(i).starts_with("{text}") || runTemplate.substr(i).starts_with("{hex}") ||
+            runTemplate.substr(i).starts_with("{HEX}")) {
+            i = runTemplate.find('}', i);
+            continue;
+        }
+        literals += runTemplate[i];
+    }
+    return literals;
+}
+
+// Whether a text comes back from its line in the format: what the formats cannot carry is left out.
+bool CarriesBack(const hue::FadeSettings& settings, const hue::Text& text) {
+    // A line never holds its line ending.
+    if (std::ranges::find(text, U'\n') != text.end()) return false;
+    const hue::FormatSettings& format = settings.format;
+    auto holds = [&text](auto predicate) { return std::ranges::any_of(text, predicate); };
+    switch (format.format) {
+        case hue::OutputFormat::Html:
+            // Control characters are written in caret form.
+            return !holds(hue::IsShownAsCaret);
+        case hue::OutputFormat::Ansi: {
+            if (holds(hue::IsShownAsCaret)) return false;
+            if (!format.wavy || settings.grouping != hue::Grouping::Clusters) return true;
+            // A cluster no column wide leaves no blank between its neighbours on a row, where they
+            // may join into one cluster.
+            std::vector<std::size_t> ends;
+            hue::FindGraphemeClusters(text, ends);
+            std::size_t start = 0;
+            for (const std::size_t end : ends) {
+                const hue::TextView group = hue::TextView(text).substr(start, end - start);
+                if (group != U"\t" && hue::GroupColumns(group) == 0) return false;
+                start = end;
+            }
+            return true;
+        }
+        case hue::OutputFormat::BbCode: {
+            // BBCode has no escapes: a text's own tag inside a run is a tag. With the wave every
+            // character is a run of its own.
+            const auto open = std::ranges::find(text, U'[');
+            return format.wavy || std::find(open, text.end(), U']') == text.end();
+        }
+        case hue::OutputFormat::Legacy:
+        case hue::OutputFormat::Bukkit:
+            // Nor have the codes: a text's own code character before a code is a code.
+            for (std::size_t i = 0; i + 1 < text.size(); ++i) {
+                if (text[i] != U'&' && text[i] != U'\u00A7') continue;
+                const char32_t next = text[i + 1] | 0x20;  // ASCII letters in lower case
+                if ((next >= '0' && next <= '9') || (next >= 'a' && next <= 'f') ||
+                    (next >= 'k' && next <= 'o') || next == 'r' || next == 'x' || text[i + 1] == '#')
+                    return false;
+            }
+            return true;
+        case hue::OutputFormat::Template: {
+            const std::string literals = LiteralCharacters(format.runTemplate);
+            return !holds([&literals](char32_t c) {
+                return c < 0x80 && literals.find(static_cast<char>(c)) != std::string::npos;
+            });
+        }
+        default:
+            return true;
+    }
+}
+
+// The rows of a written line, without its last line ending.
+std::vector<std::string_view> RowsOf(std::string_view written) {
+    std::vector<std::string_view> rows;
+    written.remove_suffix(1);
+    while (true) {
+        const std::size_t end = written.find('\n');
+        rows.push_back(written.substr(0, end));
+        if (end == std::string_view::npos) return rows;
+        written.remove_prefix(end + 1);
+    }
+}
+
+// Reads any bytes as a line of the format, in as many rows as it takes (cut at the first newlines,
+// empty where there are too few).
+void ReadRawLine(const hue::FormatSettings& format, hue::Grouping grouping, std::string_view line) {
+    const hue::TextReader reader(format, grouping);
+    std::vector<std::string_view> rows;
+    for (std::size_t r = 0; r + 1 < reader.RowsPerLine(); ++r) {
+        const std::size_t end = line.find('\n');
+        rows.push_back(line.substr(0, end));
+        line.remove_prefix(end == std::string_view::npos ? line.size() : end + 1);
+    }
+    rows.push_back(line);
+    const std::optional<std::string> text = reader.Read(rows);
+    if (text) Check(hue::DecodeUtf8(*text).has_value());
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size < 4) return 0;
     hue::FadeSettings settings;
     hue::FormatSettings& format = settings.format;
-    format.format = static_cast<hue::OutputFormat>(data[0] % 7);
+    format.format = static_cast<hue::OutputFormat>(data[0] % 9);
     const std::uint8_t flags = data[1];
     format.wavy = (flags & 1) != 0 && hue::CanShowWave(format.format);
     settings.grouping = (flags & 2) != 0 ? hue::Grouping::Clusters : hue::Grouping::CodePoints;
@@ -131,6 +239,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     format.terminal.coloured = (flags & 32) != 0;
     format.terminal.depth = static_cast<hue::TerminalDepth>((flags >> 6) % 3);
     format.style = static_cast<hue::TextStyle>(data[2] % 5);
+    const unsigned extras = data[2] / 5u;
+    if ((extras & 1) != 0) format.codeCharacter = "\xC2\xA7";
+    format.compact = (extras & 2) != 0 && format.format == hue::OutputFormat::MiniMessage;
+    format.runTemplate = kTemplates[extras / 4 % std::size(kTemplates)];
     const std::size_t count = 2 + data[3] % 15;
     if (size < 4 + 3 * count) return 0;
     settings.ramp.colours.clear();
@@ -143,9 +255,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     StringSink sink;
     hue::OutputBuffer output(sink);
     hue::LineFader fader(settings);
-    const bool faded = fader.Fade(line, output);
+    const bool faded = static_cast<bool>(fader.Fade(line, output));
     output.Flush();
     const std::string& out = sink.text;
+
+    hue::FormatSettings rawFormat = format;
+    rawFormat.format = static_cast<hue::OutputFormat>(data[0] / 9 % 9);
+    rawFormat.wavy = (flags & 1) != 0;
+    ReadRawLine(rawFormat, settings.grouping, line);
 
     const std::optional<hue::Text> input = hue::DecodeUtf8(line);
     Check(faded == (input.has_value() || settings.invalid == hue::InvalidInput::Replace));
@@ -167,6 +284,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         settings.ramp.space == hue::MixingSpace::Rgb && settings.grouping == hue::Grouping::CodePoints) {
         const std::size_t styleTag = hue::ChatStyleTag(format.style).size();
         Check(out.size() == styleTag + hue::FadeMarkupLength(*input, format.wavy) + 1);
+    }
+    if (input && CarriesBack(settings, *input)) {
+        const std::vector<std::string_view> rows = RowsOf(out);
+        Check(hue::TextReader(format, settings.grouping).Read(rows) == line);
     }
     return 0;
 }

@@ -1,0 +1,109 @@
+// The terminal's form read back: its colour escapes left out, and a wavy line's three rows merged
+// into the text again.
+#include <algorithm>
+#include <array>
+#include <vector>
+
+#include "fade/span_fade.h"
+#include "tools/hue-fade/bytes/visible_controls.h"
+#include "tools/hue-fade/reading/format_readings.h"
+#include "tools/hue-fade/text/grapheme_clusters.h"
+#include "tools/hue-fade/text/terminal_width.h"
+
+namespace hue {
+namespace {
+
+constexpr char32_t kEscape = 0x1B;
+
+// A row without its SGR escapes ("ESC[" digits, ';' and ':' "m"); nothing when it holds any other
+// escape or a raw control character, which the writer shows in caret form.
+std::optional<Text> WithoutEscapes(TextView row) {
+    Text text;
+    text.reserve(row.size());
+    for (std::size_t i = 0; i < row.size(); ++i) {
+        const char32_t c = row[i];
+        if (c == kEscape) {
+            if (i + 1 >= row.size() || row[i + 1] != '[') return std::nullopt;
+            std::size_t end = i + 2;
+            while (end < row.size() &&
+                   ((row[end] >= '0' && row[end] <= '9') || row[end] == ';' || row[end] == ':'))
+                ++end;
+            if (end >= row.size() || row[end] != 'm') return std::nullopt;
+            i = end;
+            continue;
+        }
+        if (IsShownAsCaret(c)) return std::nullopt;
+        text += c;
+    }
+    return text;
+}
+
+// The row each group is on: a raised group on the first, a lowered one on the last.
+int RowOf(std::size_t group) { return 1 - WaveRaise(WaveCounterAt(group + 1)); }
+
+// What stands for a group on the rows it is not on (TerminalWriter's PutBlankFor).
+Text BlankFor(TextView group) {
+    if (group == U"\t") return U"\t";
+    return Text(static_cast<std::size_t>(GroupColumns(group)), U' ');
+}
+
+// One row of a wavy line as it is read: where it has got to, and where its groups could end.
+struct RowCursor {
+    Text text;
+    std::size_t at = 0;
+    std::vector<std::size_t> clusterEnds;  // with clusters
+
+    bool AtEnd() const { return at == text.size(); }
+    TextView NextGroup(Grouping grouping) const {
+        if (grouping == Grouping::CodePoints) return TextView(text).substr(at, 1);
+        const auto end = std::ranges::upper_bound(clusterEnds, at);
+        return TextView(text).substr(at, *end - at);
+    }
+};
+
+// Merges a wavy line's rows: group after group from the row it is on, its blank taken off each other
+// row that goes on (blanks after a row's last group are left out). Not valid when a row does not
+// hold the blank that should stand there, or runs out while another goes on. With clusters, a
+// cluster no column wide (a zero-width space, a mark after a tab) leaves no blank between the groups
+// beside it on the other rows, which may then read as one cluster: such a line may not come back.
+std::optional<Text> MergeRows(std::array<RowCursor, 3>& rows, Grouping grouping) {
+    if (grouping == Grouping::Clusters) {
+        for (RowCursor& row : rows) FindGraphemeClusters(row.text, row.clusterEnds);
+    }
+    Text text;
+    for (std::size_t group = 0;; ++group) {
+        RowCursor& own = rows[static_cast<std::size_t>(RowOf(group))];
+        if (own.AtEnd()) {
+            if (std::ranges::all_of(rows, &RowCursor::AtEnd)) return text;
+            return std::nullopt;
+        }
+        const TextView characters = own.NextGroup(grouping);
+        text += characters;
+        own.at += characters.size();
+        const Text blank = BlankFor(characters);
+        for (RowCursor& other : rows) {
+            if (&other == &own || other.AtEnd()) continue;
+            if (!TextView(other.text).substr(other.at).starts_with(blank)) return std::nullopt;
+            other.at += blank.size();
+        }
+    }
+}
+
+}  // namespace
+
+// Not valid: an escape other than a colour's (SGR), a raw control character (the writer shows them
+// in caret form, so "^[" reads back as those two characters), a wavy line of other than three rows
+// or whose rows do not fit together.
+std::optional<Text> ReadTerminalRows(std::span<const TextView> rows, Grouping grouping) {
+    if (rows.size() == 1) return WithoutEscapes(rows[0]);
+    if (rows.size() != 3) return std::nullopt;
+    std::array<RowCursor, 3> cursors;
+    for (std::size_t r = 0; r < 3; ++r) {
+        std::optional<Text> text = WithoutEscapes(rows[r]);
+        if (!text) return std::nullopt;
+        cursors[r].text = std::move(*text);
+    }
+    return MergeRows(cursors, grouping);
+}
+
+}  // namespace hue
