@@ -6,6 +6,7 @@
 
 #include "fade/hex.h"
 #include "tools/hue-fade/formats/template_writer.h"
+#include "tools/hue-fade/reading/text_reader.h"
 
 namespace hue {
 
@@ -228,6 +229,7 @@ ParseResult Settle(Given given) {
         if (!given.fadeOptions.empty())
             return "hue-fade: --decode reads text back and takes no " + Joined(given.fadeOptions);
         if (command.preview) return std::string("hue-fade: --decode reads the ansi format, not the preview");
+        if (const std::optional<std::string> why = WhyNotReadable(written)) return "hue-fade: " + *why;
         command.mode = FadeCommand::Mode::Decode;
         return command;
     }

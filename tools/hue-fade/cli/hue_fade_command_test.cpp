@@ -278,6 +278,9 @@ TEST(HueFadeCommand, BadCommandLinesAreRefusedWithOneLineAndStatusTwo) {
          "write it into the template"},
         {{"--announce", "--ramp", "minimessage", "x"}, "--announce takes no --ramp"},
         {{"--decode", "--colours", "FF0000,0000FF", "x"}, "--decode reads text back and takes no --colours"},
+        {{"--decode", "--preview", "x"}, "--decode reads the ansi format, not the preview"},
+        {{"--decode", "--format", "template", "--template", "{hex}{text}", "x"},
+         "reading back needs a literal"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::PrintToString(c.arguments));
@@ -390,6 +393,49 @@ TEST(HueFadeCommand, EveryFormatFitsTheMaximumLength) {
             EXPECT_LT(step, 80u) << "no step writes what --max-length wrote";
         }
     }
+}
+
+// What hue-fade writes in a format, hue-fade --decode reads back, line for line, through the real
+// command and its pipes; a line that is not in the format is reported by its number, and the rest
+// goes on.
+TEST(HueFadeCommand, DecodeReadsEveryFormatBack) {
+    const std::string text =
+        "Hello <b> & \"quoted\" \\ [i] {x} caf\xC3\xA9 \xF0\x9F\x98\x80\n\nsecond line\n";
+    const std::vector<std::vector<std::string>> formats = {
+        {"--format", "chat"},   {"--format", "html"},
+        {"--format", "bbcode"}, {"--format", "ansi"},
+        {"--format", "json"},   {"--format", "minimessage"},
+        {"--format", "legacy"}, {"--format", "legacy", "--code-char", "\xC2\xA7"},
+        {"--format", "bukkit"}, {"--format", "template", "--template", "<##{hex}>{text}"},
+    };
+    for (const auto& format : formats) {
+        for (const std::vector<std::string>& more :
+             std::vector<std::vector<std::string>>{{}, {"--style", "bold", "--clusters"}, {"--step", "2"}}) {
+            std::vector<std::string> fade = format;
+            fade.insert(fade.end(), more.begin(), more.end());
+            if (fade[1] == "chat" && more.size() == 2) continue;      // the chat takes no step
+            if (fade[1] == "template" && more.size() == 3) continue;  // its style is in the template
+            SCOPED_TRACE(::testing::PrintToString(fade));
+            const Outcome faded = RunHueFade(fade, text);
+            ASSERT_EQ(faded.status, 0) << faded.err;
+            std::vector<std::string> decode = {"--decode"};
+            decode.insert(decode.end(), format.begin(), format.end());
+            const Outcome read = RunHueFade(decode, faded.out);
+            EXPECT_EQ(read.err, "");
+            EXPECT_EQ(read.out, text);
+        }
+    }
+    const Outcome wavy = RunHueFade({"--format", "ansi", "--wavy", "--clusters"}, text);
+    EXPECT_EQ(RunHueFade({"--decode", "--format", "ansi", "--wavy", "--clusters"}, wavy.out).out, text);
+
+    const Outcome mixed =
+        RunHueFade({"--decode", "--format", "json"}, "[{\"text\":\"a\"}]\n[{\"text\":\n[\"b\"]\n");
+    EXPECT_EQ(mixed.out, "a\nb\n");
+    EXPECT_EQ(mixed.err, "hue-fade: line 2 is not valid json\n");
+    EXPECT_EQ(mixed.status, 2);
+    const Outcome shortRows = RunHueFade({"--decode", "--format", "ansi", "--wavy"}, "a\n\n");
+    EXPECT_EQ(shortRows.err, "hue-fade: line 2 ends inside a line of 3 rows\n");
+    EXPECT_EQ(shortRows.status, 2);
 }
 
 // A filter reports every bad line by its number and fades all the others.

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "tools/hue-fade/cli/file_sink.h"
 #include "tools/hue-fade/cli/line_reader.h"
 #include "tools/hue-fade/hue_fade.h"
+#include "tools/hue-fade/reading/text_reader.h"
 
 namespace {
 
@@ -49,16 +51,32 @@ void Report(StandardOutput& output, const std::string& message) {
     std::fprintf(stderr, "%s\n", message.c_str());
 }
 
-// Fades the lines of one input in turn, and reports each that could not be faded by where it stands.
-class InputFader {
+// What becomes of every line of the inputs, in turn: faded, or read back.
+class LineTaker {
+  public:
+    virtual ~LineTaker() = default;
+    // Takes one line; `where` names it ("line 3", "notes.txt: line 3", "TEXT"); false when it was
+    // reported. A byte order mark before an input's first line is no part of its text.
+    bool Take(std::string_view line, bool first, const std::string& where) {
+        if (first && line.starts_with(kByteOrderMark)) line.remove_prefix(kByteOrderMark.size());
+        return Line(line, where);
+    }
+    // At the end of an input: false when it ended inside a line.
+    virtual bool End(const std::string& where) = 0;
+
+  private:
+    virtual bool Line(std::string_view line, const std::string& where) = 0;
+};
+
+// Fades the lines of the inputs, and reports each that could not be faded by where it stands.
+class InputFader final : public LineTaker {
   public:
     InputFader(const hue::FadeCommand& command, StandardOutput& output)
         : fader_(command.settings), maxLength_(command.settings.maxLength), output_(output) {}
+    bool End(const std::string&) override { return true; }
 
-    // Fades one line; `where` names it ("line 3", "notes.txt: line 3", "TEXT"). A byte order mark
-    // before an input's first line is no part of its text.
-    bool Fade(std::string_view line, bool first, const std::string& where) {
-        if (first && line.starts_with(kByteOrderMark)) line.remove_prefix(kByteOrderMark.size());
+  private:
+    bool Line(std::string_view line, const std::string& where) override {
         const hue::FadeResult result = fader_.Fade(line, output_.buffer);
         switch (result.outcome) {
             case hue::FadeResult::Outcome::Faded:
@@ -75,14 +93,52 @@ class InputFader {
         return false;
     }
 
-  private:
     hue::LineFader fader_;
     std::optional<std::size_t> maxLength_;
     StandardOutput& output_;
 };
 
-// Fades every line of one input; false when a line was refused or the input could not be read.
-bool FadeInput(const std::string& name, bool named, InputFader& fader, StandardOutput& output) {
+// Reads faded lines back into their text; a wavy terminal line comes in three rows.
+class InputReader final : public LineTaker {
+  public:
+    InputReader(const hue::FadeCommand& command, StandardOutput& output)
+        : reader_(command.settings.format, command.settings.grouping),
+          formatName_(hue::FormatName(command.settings.format.format)),
+          output_(output) {}
+
+    bool End(const std::string& where) override {
+        if (rows_.empty()) return true;
+        rows_.clear();
+        Report(output_, "hue-fade: " + where + " ends inside a line of " +
+                            std::to_string(reader_.RowsPerLine()) + " rows");
+        return false;
+    }
+
+  private:
+    bool Line(std::string_view line, const std::string& where) override {
+        rows_.emplace_back(line);
+        if (rows_.size() < reader_.RowsPerLine()) return true;
+        const std::vector<std::string_view> rows(rows_.begin(), rows_.end());
+        const std::optional<std::string> text = reader_.Read(rows);
+        rows_.clear();
+        if (!text) {
+            Report(output_, "hue-fade: " + where + " is not valid " + std::string(formatName_));
+            return false;
+        }
+        output_.buffer.Append(*text);
+        output_.buffer.Append("\n");
+        output_.LineDone();
+        return true;
+    }
+
+    hue::TextReader reader_;
+    std::string_view formatName_;
+    std::vector<std::string> rows_;
+    StandardOutput& output_;
+};
+
+// Takes every line of one input; false when a line was refused or the input could not be read.
+bool TakeInput(const std::string& name, bool named, LineTaker& taker, StandardOutput& output) {
     const bool isStandardInput = name == "-";
     const std::string shownName = isStandardInput ? "standard input" : name;
     const int fd = isStandardInput ? STDIN_FILENO : open(name.c_str(), O_RDONLY | O_CLOEXEC);
@@ -95,8 +151,9 @@ bool FadeInput(const std::string& name, bool named, InputFader& fader, StandardO
     long lineNumber = 0;
     const bool read = hue::ForEachLine(fd, output.buffer, [&](std::string_view line) {
         ++lineNumber;
-        allGood = fader.Fade(line, lineNumber == 1, where + "line " + std::to_string(lineNumber)) && allGood;
+        allGood = taker.Take(line, lineNumber == 1, where + "line " + std::to_string(lineNumber)) && allGood;
     });
+    allGood = taker.End(where + "line " + std::to_string(lineNumber)) && allGood;
     if (!read) {
         Report(output, "hue-fade: cannot read " + shownName + ": " + std::strerror(errno));
         allGood = false;
@@ -105,8 +162,8 @@ bool FadeInput(const std::string& name, bool named, InputFader& fader, StandardO
     return allGood;
 }
 
-// Fades TEXT line by line, as the filter fades its input.
-bool FadeText(std::string_view text, InputFader& fader) {
+// Takes TEXT line by line, as the filter takes its input.
+bool TakeText(std::string_view text, LineTaker& taker) {
     bool allGood = true;
     long lineNumber = 0;
     while (true) {
@@ -117,8 +174,8 @@ bool FadeText(std::string_view text, InputFader& fader) {
         const std::string where = newline == std::string_view::npos && lineNumber == 1
                                       ? "TEXT"
                                       : "line " + std::to_string(lineNumber) + " of TEXT";
-        allGood = fader.Fade(line, lineNumber == 1, where) && allGood;
-        if (newline == std::string_view::npos) return allGood;
+        allGood = taker.Take(line, lineNumber == 1, where) && allGood;
+        if (newline == std::string_view::npos) return taker.End(where) && allGood;
         text.remove_prefix(newline + 1);
     }
 }
@@ -150,16 +207,21 @@ int main(int argc, char** argv) {
             hue::ChoosePreviewColours(command.colour, command.depth, output.isTerminal,
                                       [](const char* name) { return std::getenv(name); });
     }
-    InputFader fader(command, output);
+    std::unique_ptr<LineTaker> taker;
+    if (command.mode == hue::FadeCommand::Mode::Decode) {
+        taker = std::make_unique<InputReader>(command, output);
+    } else {
+        taker = std::make_unique<InputFader>(command, output);
+    }
     bool allGood = true;
     if (command.text) {
-        allGood = FadeText(*command.text, fader);
+        allGood = TakeText(*command.text, *taker);
     } else if (command.inputs.empty()) {
-        // One faded line per input line, streamed; "\n" or "\r\n" ends a line.
-        allGood = FadeInput("-", false, fader, output);
+        // One line out per line in, streamed; "\n" or "\r\n" ends a line.
+        allGood = TakeInput("-", false, *taker, output);
     } else {
         for (const std::string& input : command.inputs)
-            allGood = FadeInput(input, true, fader, output) && allGood;
+            allGood = TakeInput(input, true, *taker, output) && allGood;
     }
     if (!output.Finish()) return kWriteFailed;
     return allGood ? 0 : kBadInput;
