@@ -29,3 +29,9 @@ if(WIN32 OR EMSCRIPTEN)
   # The release files are the same from every clone: no path of the build machine reaches them.
   add_compile_options(-ffile-prefix-map=${PROJECT_SOURCE_DIR}/=)
 endif()
+
+if(HUE_BUILD_FUZZERS)
+  # The code under the fuzzers reports its coverage too, so libFuzzer sees into the libraries and
+  # not only into the fuzz targets' own few branches.
+  add_compile_options(-fsanitize=fuzzer-no-link)
+endif()

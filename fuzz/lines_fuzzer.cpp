@@ -7,7 +7,8 @@
 // Any other fault is the sanitizers'.
 //
 // Input: format (and the format the raw line is read as), flags, style (and the code character, the
-// compact form and the template), the number of colours, three bytes per colour, then the line.
+// compact form and the template), the number of colours (and the ramp, its phase, the step and the
+// length limit), three bytes per colour, then the line.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -18,6 +19,7 @@
 
 #include "fade/five_colour_fade.h"
 #include "fade/utf8.h"
+#include "tools/hue-fade/bytes/utf16_length.h"
 #include "tools/hue-fade/bytes/visible_controls.h"
 #include "tools/hue-fade/hue_fade.h"
 #include "tools/hue-fade/reading/text_reader.h"
@@ -251,13 +253,26 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         settings.ramp.colours.push_back(hue::ComposeColour(c[0], c[1], c[2]));
     }
     const std::string_view line(reinterpret_cast<const char*>(data) + 4 + 3 * count, size - 4 - 3 * count);
+    // The ramp and the fit, from what the number of colours leaves of its byte.
+    const unsigned fit = data[3] / 15u;
+    if ((fit & 1) != 0) settings.ramp.kind = hue::RampKind::MiniMessage;
+    if ((fit & 16) != 0) settings.ramp.phase = std::clamp((data[4] - 128) / 127.0, -1.0, 1.0);
+    if (!format.compact) {
+        settings.ramp.step = 1 + (fit >> 1) % 4;
+        if ((fit & 8) != 0) settings.maxLength = 1 + size % 256;
+    }
 
     StringSink sink;
     hue::OutputBuffer output(sink);
     hue::LineFader fader(settings);
-    const bool faded = static_cast<bool>(fader.Fade(line, output));
+    const hue::FadeResult result = fader.Fade(line, output);
     output.Flush();
     const std::string& out = sink.text;
+    if (result.outcome == hue::FadeResult::Outcome::TooLong) {
+        Check(settings.maxLength && result.neededLength > *settings.maxLength && out.empty());
+        return 0;
+    }
+    const bool faded = static_cast<bool>(result);
 
     hue::FormatSettings rawFormat = format;
     rawFormat.format = static_cast<hue::OutputFormat>(data[0] / 9 % 9);
@@ -273,6 +288,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::optional<hue::Text> written = hue::DecodeUtf8(out);
     Check(written.has_value());
     Check(!out.empty() && out.back() == '\n');
+    if (settings.maxLength) Check(hue::Utf16Length(out) - 1 <= *settings.maxLength);
 
     if (format.format == hue::OutputFormat::Json) {
         std::string texts;
@@ -281,6 +297,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     if (format.format == hue::OutputFormat::Ansi) Check(HasNoRawControls(*written));
     if (format.format == hue::OutputFormat::Chat && input && count == 5 && !settings.ramp.announce &&
+        settings.ramp.kind == hue::RampKind::Chat && settings.ramp.step == 1 && !settings.maxLength &&
         settings.ramp.space == hue::MixingSpace::Rgb && settings.grouping == hue::Grouping::CodePoints) {
         const std::size_t styleTag = hue::ChatStyleTag(format.style).size();
         Check(out.size() == styleTag + hue::FadeMarkupLength(*input, format.wavy) + 1);
