@@ -1,10 +1,12 @@
 #include "tools/hue-fade/cli/command_line.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <system_error>
 
 #include "fade/hex.h"
+#include "tools/hue-fade/formats/code_characters.h"
 #include "tools/hue-fade/formats/template_writer.h"
 #include "tools/hue-fade/reading/text_reader.h"
 
@@ -90,8 +92,7 @@ constexpr std::array<std::pair<std::string_view, OutputFormat>, 9> kFormats = {
      {"template", OutputFormat::Template}}};
 constexpr std::array<std::pair<std::string_view, RampKind>, 2> kRamps = {
     {{"chat", RampKind::Chat}, {"minimessage", RampKind::MiniMessage}}};
-constexpr std::array<std::pair<std::string_view, std::string_view>, 2> kCodeCharacters = {
-    {{"&", "&"}, {"\xC2\xA7", "\xC2\xA7"}}};
+
 constexpr std::array<std::pair<std::string_view, MixingSpace>, 2> kSpaces = {
     {{"rgb", MixingSpace::Rgb}, {"oklab", MixingSpace::Oklab}}};
 constexpr std::array<std::pair<std::string_view, ColourMode>, 3> kColourModes = {
@@ -374,9 +375,9 @@ ParseResult ParseCommandLine(std::span<const std::string_view> arguments) {
             given.fadeOptions.push_back("--max-length");
         } else if (name == "--code-char") {
             const auto word = value();
-            const auto character = word ? Lookup(kCodeCharacters, *word) : std::nullopt;
-            if (!character) return std::string("hue-fade: --code-char takes & or \xC2\xA7");
-            given.codeCharacter = std::string(*character);
+            if (!word || std::ranges::find(kCodeCharacters, *word) == std::end(kCodeCharacters))
+                return std::string("hue-fade: --code-char takes & or \xC2\xA7");
+            given.codeCharacter = std::string(*word);
         } else if (name == "--template") {
             const auto word = value();
             if (!word) return std::string("hue-fade: --template needs a value, such as '<##{hex}>{text}'");

@@ -76,17 +76,11 @@ char* PutVisible(char* out, char32_t c) {
     return WriteUtf8(out, c);
 }
 
-// The blank that stands for a group on the rows it is not on: a tab for a tab, which reaches the
-// same tab stop because every row is alike up to it, and otherwise as many spaces as the group takes
-// columns.
+// A group's blank on the rows it is not on.
 char* PutBlankFor(char* out, TextView group) {
-    if (group == U"\t") {
-        *out++ = '\t';
-        return out;
-    }
-    const int columns = GroupColumns(group);
-    std::memset(out, ' ', static_cast<std::size_t>(columns));
-    return out + columns;
+    const Blank blank = BlankFor(group);
+    std::memset(out, blank.character, static_cast<std::size_t>(blank.count));
+    return out + blank.count;
 }
 
 // Printable ASCII, nearly every character, without a call.

@@ -4,13 +4,13 @@
 // The codes have no escape. A game reads a text's own '&' or '§' before a code character as a code
 // too, and so does this: such a text does not come back as it was written.
 #include "fade/hex.h"
+#include "tools/hue-fade/formats/code_characters.h"
 #include "tools/hue-fade/reading/format_readings.h"
 
 namespace hue {
 namespace {
 
 // The game's section sign and the '&' that plugins turn into it, whichever --code-char wrote.
-constexpr std::string_view kCodeCharacters[] = {"&", "\xC2\xA7"};
 
 // The length of the code character at `at`, or 0.
 std::size_t CodeCharacterAt(std::string_view line, std::size_t at) {

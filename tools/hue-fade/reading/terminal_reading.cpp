@@ -41,10 +41,10 @@ std::optional<Text> WithoutEscapes(TextView row) {
 // The row each group is on: a raised group on the first, a lowered one on the last.
 int RowOf(std::size_t group) { return 1 - WaveRaise(WaveCounterAt(group + 1)); }
 
-// What stands for a group on the rows it is not on (TerminalWriter's PutBlankFor).
-Text BlankFor(TextView group) {
-    if (group == U"\t") return U"\t";
-    return Text(static_cast<std::size_t>(GroupColumns(group)), U' ');
+// What stands for a group on the rows it is not on.
+Text BlankTextFor(TextView group) {
+    const Blank blank = BlankFor(group);
+    return Text(static_cast<std::size_t>(blank.count), static_cast<char32_t>(blank.character));
 }
 
 // One row of a wavy line as it is read: where it has got to, and where its groups could end.
@@ -80,7 +80,7 @@ std::optional<Text> MergeRows(std::array<RowCursor, 3>& rows, Grouping grouping)
         const TextView characters = own.NextGroup(grouping);
         text += characters;
         own.at += characters.size();
-        const Text blank = BlankFor(characters);
+        const Text blank = BlankTextFor(characters);
         for (RowCursor& other : rows) {
             if (&other == &own || other.AtEnd()) continue;
             if (!TextView(other.text).substr(other.at).starts_with(blank)) return std::nullopt;

@@ -24,4 +24,9 @@ int GroupColumns(TextView group) {
     return columns;
 }
 
+Blank BlankFor(TextView group) {
+    if (group == U"\t") return {'\t', 1};
+    return {' ', GroupColumns(group)};
+}
+
 }  // namespace hue

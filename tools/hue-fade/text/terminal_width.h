@@ -12,4 +12,13 @@ int DisplayWidth(char32_t c);
 // indicators, though each indicator alone is one. A control character counts as its caret form.
 int GroupColumns(TextView group);
 
+// The blank that stands for a group on the rows of a wavy line it is not on: a tab for a tab, which
+// reaches the same tab stop because every row is alike up to it, and otherwise a space for every
+// column the group takes.
+struct Blank {
+    char character;
+    int count;
+};
+Blank BlankFor(TextView group);
+
 }  // namespace hue
