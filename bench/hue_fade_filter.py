@@ -51,6 +51,8 @@ MODES = {
     '--space oklab --colours (16)': ['--space', 'oklab', '--colours', ','.join(
         '%02X%02X%02X' % (17 * i, 255 - 17 * i, (97 * i) % 256) for i in range(16))],
 }
+# Reading back, timed against cat of what it reads: each format's own output of the input.
+DECODE_FORMATS = ['chat', 'html', 'json', 'minimessage', 'legacy']
 WORDS = 'The quick brown fox jumps over the lazy dog, \u00e9t\u00e9! '
 
 
@@ -127,6 +129,17 @@ def main():
                 elif BASELINE:
                     row += ' – | – |'
                 print(row, flush=True)
+            for fmt in DECODE_FORMATS:
+                faded = folder / 'faded'
+                with open(source, 'rb') as stdin, open(faded, 'wb') as stdout:
+                    subprocess.run([str(HUE_FADE), '--format', fmt], stdin=stdin, stdout=stdout, check=True)
+                decode = [str(HUE_FADE), '--decode', '--format', fmt]
+                cat = ['cat', str(faded)]
+                ((fade_wall, fade_cpu),), (cat_wall, cat_cpu) = best([decode], faded, 'pipe', cat, os.devnull)
+                print('| %s x %s | --decode --format %s | %.1f MB in | %.1f | %.1f | %.2fx | %.2fx | |' % (
+                    format(lines, ','), format(characters, ',') if characters else '1-40', fmt,
+                    faded.stat().st_size / 1e6, cat_cpu * 1e3, fade_cpu * 1e3, fade_cpu / cat_cpu,
+                    fade_wall / cat_wall), flush=True)
 
 
 if __name__ == '__main__':
