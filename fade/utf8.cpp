@@ -88,6 +88,34 @@ char32_t* DecodeUtf8Replacing(std::string_view bytes, char32_t* out, std::size_t
     return out;
 }
 
+bool IsValidUtf8(std::string_view bytes) {
+    std::size_t at = 0;
+    while (at < bytes.size()) {
+        // ASCII eight bytes at a time.
+        while (bytes.size() - at >= 8) {
+            std::uint64_t word;
+            std::memcpy(&word, bytes.data() + at, 8);
+            if ((word & 0x8080808080808080u) != 0) break;
+            at += 8;
+        }
+        if (at == bytes.size()) break;
+        const auto lead = static_cast<unsigned char>(bytes[at]);
+        if (lead < 0x80) {
+            ++at;
+            continue;
+        }
+        const LeadByte form = Lead(lead);
+        if (form.extra == 0 || bytes.size() - at <= form.extra) return false;
+        const auto second = static_cast<unsigned char>(bytes[at + 1]);
+        if (second < form.low || second > form.high) return false;
+        for (std::size_t k = 2; k <= form.extra; ++k) {
+            if ((static_cast<unsigned char>(bytes[at + k]) & 0xC0) != 0x80) return false;
+        }
+        at += form.extra + 1;
+    }
+    return true;
+}
+
 std::optional<Text> DecodeUtf8(std::string_view bytes) {
     // Never more code points than bytes: room for all of them first, then cut to what was written.
     Text text(bytes.size(), U'\0');

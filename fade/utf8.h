@@ -11,6 +11,9 @@ namespace hue {
 // Strict UTF-8: overlong forms, surrogates and code points above U+10FFFF are refused.
 std::optional<Text> DecodeUtf8(std::string_view bytes);
 
+// Whether DecodeUtf8 would take the bytes, without decoding them.
+bool IsValidUtf8(std::string_view bytes);
+
 // Writes the code points of `bytes` at `out`, which has room for bytes.size() of them, turning every
 // maximal subpart of an ill-formed sequence into one U+FFFD: the longest start of a well-formed
 // sequence that is cut short, or else a single byte (the practice the Unicode standard recommends).

@@ -1,5 +1,8 @@
 // MiniMessage read back: every tag left out, the per-colour form's and the one <gradient> tag's
 // alike, and the escapes undone.
+#include <algorithm>
+
+#include "fade/hex.h"
 #include "tools/hue-fade/reading/format_readings.h"
 
 namespace hue {
@@ -36,6 +39,16 @@ std::optional<std::size_t> TagEnd(std::string_view line, std::size_t at) {
     return std::nullopt;
 }
 
+// Whether the tag at `at` is "<#RRGGBB>", the one hue-fade writes before every run, taken whole
+// before the general reading.
+bool IsColourTagAt(std::string_view line, std::size_t at) {
+    if (line.size() - at < 9 || line[at + 1] != '#' || line[at + 8] != '>') return false;
+    for (std::size_t i = at + 2; i < at + 8; ++i) {
+        if (HexDigitValue(line[i]) < 0) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 // MiniMessage escapes a text's '<' and '\' with a '\' (a '\' before anything else is text). Not
@@ -51,13 +64,17 @@ std::optional<std::string> ReadMiniMessageLine(std::string_view line) {
         if (c == '\\' && at + 1 < line.size() && (line[at + 1] == '<' || line[at + 1] == '\\')) {
             text += line[at + 1];
             at += 2;
+        } else if (c == '<' && IsColourTagAt(line, at)) {
+            at += 9;
         } else if (c == '<') {
             const std::optional<std::size_t> end = TagEnd(line, at);
             if (!end) return std::nullopt;
             at = *end;
         } else {
-            text += c;
-            ++at;
+            // The text up to the next tag or escape, whole.
+            const std::size_t next = std::min(line.find_first_of("<\\", at + 1), line.size());
+            text.append(line.substr(at, next - at));
+            at = next;
         }
     }
     return text;

@@ -39,7 +39,7 @@ std::optional<std::string> TextReader::Read(std::span<const std::string_view> ro
         return EncodeUtf8(*text);
     }
     const std::string_view line = rows[0];
-    if (!DecodeUtf8(line)) return std::nullopt;
+    if (!IsValidUtf8(line)) return std::nullopt;
     std::optional<std::string> text;
     switch (format_) {
         case OutputFormat::Chat:
@@ -70,7 +70,7 @@ std::optional<std::string> TextReader::Read(std::span<const std::string_view> ro
             break;
     }
     // A template's literal may match inside a character: such a cut is no text.
-    if (text && !DecodeUtf8(*text)) return std::nullopt;
+    if (text && !IsValidUtf8(*text)) return std::nullopt;
     return text;
 }
 
