@@ -32,15 +32,6 @@ void Check(bool condition) {
     if (!condition) std::abort();
 }
 
-class StringSink final : public hue::ByteSink {
-  public:
-    bool Write(std::string_view bytes) override {
-        text.append(bytes);
-        return true;
-    }
-    std::string text;
-};
-
 // A JSON reader just strong enough for one line of text components: it parses the array and
 // gathers the decoded "text" of every component.
 class JsonLine {
@@ -262,7 +253,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if ((fit & 8) != 0) settings.maxLength = 1 + size % 256;
     }
 
-    StringSink sink;
+    hue::StringSink sink;
     hue::OutputBuffer output(sink);
     hue::LineFader fader(settings);
     const hue::FadeResult result = fader.Fade(line, output);

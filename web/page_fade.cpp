@@ -4,25 +4,16 @@
 // same words. A plain C interface: the page reaches it through the WebAssembly module's exports.
 #include <emscripten/emscripten.h>
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "tools/hue-fade/cli/command_line.h"
 #include "tools/hue-fade/hue_fade.h"
+#include "tools/hue-fade/text/text_lines.h"
 
 namespace {
-
-constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-
-class StringSink final : public hue::ByteSink {
-  public:
-    bool Write(std::string_view bytes) override {
-        text.append(bytes);
-        return true;
-    }
-    std::string text;
-};
 
 // The last call's answer, kept until the next so the page can read it from memory.
 struct Answer {
@@ -31,46 +22,23 @@ struct Answer {
 };
 Answer answer;
 
-// Why a line was not faded, in hue-fade's words for a line of TEXT.
-std::string Refusal(const hue::FadeResult& result, std::string_view where, std::size_t maxLength) {
-    if (result.outcome == hue::FadeResult::Outcome::NotUtf8)
-        return "hue-fade: " + std::string(where) + " is not valid UTF-8";
-    return "hue-fade: " + std::string(where) + " needs " + std::to_string(result.neededLength) +
-           " characters, more than --max-length " + std::to_string(maxLength);
-}
-
-// Fades the text line by line as hue-fade fades TEXT; the first refused line ends it.
+// Fades the text line by line as hue-fade fades TEXT; the first refused line is the answer.
 Answer FadeText(const hue::FadeCommand& command, std::string_view text) {
     hue::LineFader fader(command.settings);
-    StringSink sink;
-    Answer result;
-    {
-        hue::OutputBuffer output(sink);
-        std::size_t lineNumber = 0;
-        while (true) {
-            const std::size_t newline = text.find('\n');
-            std::string_view line = text.substr(0, newline);
-            if (line.ends_with('\r')) line.remove_suffix(1);
-            ++lineNumber;
-            if (lineNumber == 1 && line.starts_with(kByteOrderMark))
-                line.remove_prefix(kByteOrderMark.size());
-            const hue::FadeResult faded = fader.Fade(line, output);
-            if (!faded) {
-                const std::string where = newline == std::string_view::npos && lineNumber == 1
-                                              ? "TEXT"
-                                              : "line " + std::to_string(lineNumber) + " of TEXT";
-                return {false, Refusal(faded, where, command.settings.maxLength.value_or(0))};
-            }
-            if (newline == std::string_view::npos) break;
-            text.remove_prefix(newline + 1);
-        }
-        output.Flush();
-    }
-    result.ok = true;
-    result.text = std::move(sink.text);
+    hue::StringSink sink;
+    hue::OutputBuffer output(sink);
+    std::optional<std::string> refusal;
+    hue::ForEachTextLine(text, [&](std::string_view line, const std::string& where) {
+        if (refusal) return false;
+        const hue::FadeResult faded = fader.Fade(line, output);
+        if (!faded) refusal = hue::RefusalMessage(faded, where, command.settings.maxLength.value_or(0));
+        return static_cast<bool>(faded);
+    });
+    if (refusal) return {false, *refusal};
+    output.Flush();
     // The page shows what hue-fade writes without its final newline.
-    if (result.text.ends_with('\n')) result.text.pop_back();
-    return result;
+    if (sink.text.ends_with('\n')) sink.text.pop_back();
+    return {true, std::move(sink.text)};
 }
 
 }  // namespace

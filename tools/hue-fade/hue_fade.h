@@ -36,6 +36,10 @@ struct FadeResult {
     explicit operator bool() const { return outcome == Outcome::Faded; }
 };
 
+// hue-fade's words for a line it did not fade: "hue-fade: WHERE is not valid UTF-8", or the length
+// the line needs beside `maxLength`.
+std::string RefusalMessage(const FadeResult& result, std::string_view where, std::size_t maxLength);
+
 // Fades line after line, keeping its buffers and what it worked out for earlier lines.
 class LineFader {
   public:
@@ -58,14 +62,6 @@ class LineFader {
     Grouper grouper_;
     std::map<std::size_t, std::unique_ptr<LineWriter>> writers_;
     // For the length limit: the line written once, and the runs of other steps.
-    class StringSink final : public ByteSink {
-      public:
-        bool Write(std::string_view bytes) override {
-            text.append(bytes);
-            return true;
-        }
-        std::string text;
-    };
     StringSink trialSink_;
     OutputBuffer trial_{trialSink_};
     LineRamp places_;

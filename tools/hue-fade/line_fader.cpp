@@ -12,6 +12,13 @@ RampSettings WithStep(RampSettings settings, std::size_t step) {
 
 }  // namespace
 
+std::string RefusalMessage(const FadeResult& result, std::string_view where, std::size_t maxLength) {
+    if (result.outcome == FadeResult::Outcome::NotUtf8)
+        return "hue-fade: " + std::string(where) + " is not valid UTF-8";
+    return "hue-fade: " + std::string(where) + " needs " + std::to_string(result.neededLength) +
+           " characters, more than --max-length " + std::to_string(maxLength);
+}
+
 LineFader::LineFader(const FadeSettings& settings)
     : settings_(settings),
       decoder_(settings.invalid),

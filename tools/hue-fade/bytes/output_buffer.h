@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdlib>
 #include <memory>
+#include <string>
 #include <string_view>
 
 namespace hue {
@@ -13,6 +14,16 @@ class ByteSink {
     virtual ~ByteSink() = default;
     // Writes all of `bytes`; false when it could not.
     virtual bool Write(std::string_view bytes) = 0;
+};
+
+// A string as the place output goes: for tests, and for a front end that shows the output itself.
+class StringSink final : public ByteSink {
+  public:
+    bool Write(std::string_view bytes) override {
+        text.append(bytes);
+        return true;
+    }
+    std::string text;
 };
 
 // Output gathered in memory and handed to its sink in large pieces. Writers reserve room, write

@@ -375,7 +375,8 @@ ParseResult ParseCommandLine(std::span<const std::string_view> arguments) {
             given.fadeOptions.push_back("--max-length");
         } else if (name == "--code-char") {
             const auto word = value();
-            if (!word || std::ranges::find(kCodeCharacters, *word) == std::end(kCodeCharacters))
+            if (!word || std::find(std::begin(kCodeCharacters), std::end(kCodeCharacters), *word) ==
+                             std::end(kCodeCharacters))
                 return std::string("hue-fade: --code-char takes & or \xC2\xA7");
             given.codeCharacter = std::string(*word);
         } else if (name == "--template") {

@@ -18,6 +18,7 @@
 #include "tools/hue-fade/cli/line_reader.h"
 #include "tools/hue-fade/hue_fade.h"
 #include "tools/hue-fade/reading/text_reader.h"
+#include "tools/hue-fade/text/text_lines.h"
 
 namespace {
 
@@ -26,7 +27,6 @@ constexpr int kWriteFailed = 1;
 // Pending output beyond a pipe's worth is written even while more input is waiting; a larger batch
 // only touches more memory.
 constexpr std::size_t kOutputBatch = 64 * 1024;
-constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 // Standard output, and whether it is a terminal, which shows every line as soon as it is faded.
 struct StandardOutput {
@@ -58,8 +58,7 @@ class LineTaker {
     // Takes one line; `where` names it ("line 3", "notes.txt: line 3", "TEXT"); false when it was
     // reported. A byte order mark before an input's first line is no part of its text.
     bool Take(std::string_view line, bool first, const std::string& where) {
-        if (first && line.starts_with(kByteOrderMark)) line.remove_prefix(kByteOrderMark.size());
-        return Line(line, where);
+        return Line(first ? hue::WithoutByteOrderMark(line) : line, where);
     }
     // At the end of an input: false when it ended inside a line.
     virtual bool End(const std::string& where) = 0;
@@ -83,11 +82,8 @@ class InputFader final : public LineTaker {
                 output_.LineDone();
                 return true;
             case hue::FadeResult::Outcome::NotUtf8:
-                Report(output_, "hue-fade: " + where + " is not valid UTF-8");
-                return false;
             case hue::FadeResult::Outcome::TooLong:
-                Report(output_, "hue-fade: " + where + " needs " + std::to_string(result.neededLength) +
-                                    " characters, more than --max-length " + std::to_string(*maxLength_));
+                Report(output_, hue::RefusalMessage(result, where, maxLength_.value_or(0)));
                 return false;
         }
         return false;
@@ -164,20 +160,13 @@ bool TakeInput(const std::string& name, bool named, LineTaker& taker, StandardOu
 
 // Takes TEXT line by line, as the filter takes its input.
 bool TakeText(std::string_view text, LineTaker& taker) {
-    bool allGood = true;
-    long lineNumber = 0;
-    while (true) {
-        const std::size_t newline = text.find('\n');
-        std::string_view line = text.substr(0, newline);
-        if (line.ends_with('\r')) line.remove_suffix(1);
-        ++lineNumber;
-        const std::string where = newline == std::string_view::npos && lineNumber == 1
-                                      ? "TEXT"
-                                      : "line " + std::to_string(lineNumber) + " of TEXT";
-        allGood = taker.Take(line, lineNumber == 1, where) && allGood;
-        if (newline == std::string_view::npos) return taker.End(where) && allGood;
-        text.remove_prefix(newline + 1);
-    }
+    bool first = true;
+    const bool allGood = hue::ForEachTextLine(text, [&](std::string_view line, const std::string& where) {
+        const bool taken = taker.Take(line, first, where);
+        first = false;
+        return taken;
+    });
+    return taker.End("TEXT") && allGood;
 }
 
 }  // namespace

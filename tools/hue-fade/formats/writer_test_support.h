@@ -15,15 +15,6 @@
 
 namespace hue::test {
 
-class StringSink final : public ByteSink {
-  public:
-    bool Write(std::string_view bytes) override {
-        text.append(bytes);
-        return true;
-    }
-    std::string text;
-};
-
 // The lines `settings` makes of `lines`, each with its newline.
 inline std::string Faded(const FadeSettings& settings, const std::vector<std::string>& lines) {
     StringSink sink;

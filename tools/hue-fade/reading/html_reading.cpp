@@ -85,7 +85,8 @@ std::optional<std::string> ReadHtmlLine(std::string_view line) {
         const std::optional<Tag> tag = ReadTag(line, at);
         if (!tag) return std::nullopt;
         at = tag->end;
-        const bool isVoid = std::ranges::find(kVoidElements, tag->name) != std::end(kVoidElements);
+        const bool isVoid = std::find(std::begin(kVoidElements), std::end(kVoidElements), tag->name) !=
+                            std::end(kVoidElements);
         if (tag->name.empty() || isVoid || tag->selfClosing) continue;
         if (!tag->closing) {
             open.Open(tag->name);

@@ -20,17 +20,18 @@ RunTemplateReader::Made RunTemplateReader::For(std::string_view runTemplate) {
     if (auto* reason = std::get_if<std::string>(&parsed)) return std::move(*reason);
     Pieces& pieces = std::get<Pieces>(parsed);
     const auto isText = [](const TemplateWriter::Piece& piece) { return piece.slot == Slot::RunText; };
-    const auto texts = std::ranges::count_if(pieces, isText);
+    const auto texts = std::count_if(pieces.begin(), pieces.end(), isText);
     if (texts != 1) {
         return std::string(texts == 0 ? "--template has no {text}, so its lines hold no text to read back"
                                       : "--template holds {text} more than once; reading back needs it once");
     }
-    const auto text = std::ranges::find_if(pieces, isText);
+    const auto text = std::find_if(pieces.begin(), pieces.end(), isText);
     Pieces before(pieces.begin(), text), after(text + 1, pieces.end());
     RunTemplateReader reader(std::move(before), std::move(after));
     const Pieces& between = reader.betweenTexts_;
     const bool literalBetween =
-        std::ranges::any_of(between, [](const TemplateWriter::Piece& p) { return p.slot == Slot::Literal; });
+        std::any_of(between.begin(), between.end(),
+                    [](const TemplateWriter::Piece& p) { return p.slot == Slot::Literal; });
     if (!between.empty() && !literalBetween) {
         // A run's text could not be told from the hex digits after it.
         return std::string(

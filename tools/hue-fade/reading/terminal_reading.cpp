@@ -56,7 +56,7 @@ struct RowCursor {
     bool AtEnd() const { return at == text.size(); }
     TextView NextGroup(Grouping grouping) const {
         if (grouping == Grouping::CodePoints) return TextView(text).substr(at, 1);
-        const auto end = std::ranges::upper_bound(clusterEnds, at);
+        const auto end = std::upper_bound(clusterEnds.begin(), clusterEnds.end(), at);
         return TextView(text).substr(at, *end - at);
     }
 };
@@ -74,7 +74,8 @@ std::optional<Text> MergeRows(std::array<RowCursor, 3>& rows, Grouping grouping)
     for (std::size_t group = 0;; ++group) {
         RowCursor& own = rows[static_cast<std::size_t>(RowOf(group))];
         if (own.AtEnd()) {
-            if (std::ranges::all_of(rows, &RowCursor::AtEnd)) return text;
+            if (std::all_of(rows.begin(), rows.end(), [](const RowCursor& row) { return row.AtEnd(); }))
+                return text;
             return std::nullopt;
         }
         const TextView characters = own.NextGroup(grouping);
