@@ -61,11 +61,14 @@ class LineFader {
     LineDecoder decoder_;
     Grouper grouper_;
     std::map<std::size_t, std::unique_ptr<LineWriter>> writers_;
+    LineWriter* writer_;  // at the settings' step, which most lines take
     // For the length limit: the line written once, and the runs of other steps.
     StringSink trialSink_;
     OutputBuffer trial_{trialSink_};
     LineRamp places_;
     std::vector<ColourRun> runs_;
+    // RunsLength by the line's groups and the step: lines of one length share it.
+    std::map<std::pair<std::size_t, std::size_t>, std::optional<std::size_t>> runsLengths_;
 };
 
 }  // namespace hue

@@ -23,6 +23,7 @@ LineFader::LineFader(const FadeSettings& settings)
     : settings_(settings),
       decoder_(settings.invalid),
       grouper_(settings.grouping),
+      writer_(&WriterAt(settings.ramp.step)),
       places_(WithStep(settings.ramp, 1)) {}
 
 LineWriter& LineFader::WriterAt(std::size_t step) {
@@ -36,21 +37,23 @@ FadeResult LineFader::Fade(std::string_view line, OutputBuffer& output) {
     if (!text) return {FadeResult::Outcome::NotUtf8};
     const GroupedLine groups = grouper_.Group(*text);
     if (settings_.maxLength) return FadeWithin(groups, *settings_.maxLength, output);
-    WriterAt(settings_.ramp.step).Write(groups, output);
+    writer_->Write(groups, output);
     return {};
 }
 
 std::optional<std::size_t> LineFader::RunsLength(std::size_t groups, std::size_t step) {
+    const auto [kept, made] = runsLengths_.try_emplace({groups, step});
+    if (!made) return kept->second;
     // The runs of the places: a run of places is a run of their groups.
     const LineWriter& writer = WriterAt(step);
     RampRuns(places_, (groups + step - 1) / step, writer.RunValues(), runs_);
     std::size_t length = 0;
     for (const ColourRun& run : runs_) {
         const std::optional<std::size_t> runLength = writer.RunLength(run.colour);
-        if (!runLength) return std::nullopt;
+        if (!runLength) return kept->second = std::nullopt;
         length += *runLength;
     }
-    return length;
+    return kept->second = length;
 }
 
 FadeResult LineFader::FadeWithin(const GroupedLine& line, std::size_t maxLength, OutputBuffer& output) {

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -51,20 +52,24 @@ void Report(StandardOutput& output, const std::string& message) {
     std::fprintf(stderr, "%s\n", message.c_str());
 }
 
+// A line's name in messages, made only when one is said.
+using LineName = std::function<std::string()>;
+
 // What becomes of every line of the inputs, in turn: faded, or read back.
 class LineTaker {
   public:
     virtual ~LineTaker() = default;
-    // Takes one line; `where` names it ("line 3", "notes.txt: line 3", "TEXT"); false when it was
+    // Takes one line; `where` names it ("line 3", "notes.txt: line 3", "TEXT"), made only for a
+    // message; false when it was
     // reported. A byte order mark before an input's first line is no part of its text.
-    bool Take(std::string_view line, bool first, const std::string& where) {
+    bool Take(std::string_view line, bool first, const LineName& where) {
         return Line(first ? hue::WithoutByteOrderMark(line) : line, where);
     }
     // At the end of an input: false when it ended inside a line.
-    virtual bool End(const std::string& where) = 0;
+    virtual bool End(const LineName& where) = 0;
 
   private:
-    virtual bool Line(std::string_view line, const std::string& where) = 0;
+    virtual bool Line(std::string_view line, const LineName& where) = 0;
 };
 
 // Fades the lines of the inputs, and reports each that could not be faded by where it stands.
@@ -72,10 +77,10 @@ class InputFader final : public LineTaker {
   public:
     InputFader(const hue::FadeCommand& command, StandardOutput& output)
         : fader_(command.settings), maxLength_(command.settings.maxLength), output_(output) {}
-    bool End(const std::string&) override { return true; }
+    bool End(const LineName&) override { return true; }
 
   private:
-    bool Line(std::string_view line, const std::string& where) override {
+    bool Line(std::string_view line, const LineName& where) override {
         const hue::FadeResult result = fader_.Fade(line, output_.buffer);
         switch (result.outcome) {
             case hue::FadeResult::Outcome::Faded:
@@ -83,7 +88,7 @@ class InputFader final : public LineTaker {
                 return true;
             case hue::FadeResult::Outcome::NotUtf8:
             case hue::FadeResult::Outcome::TooLong:
-                Report(output_, hue::RefusalMessage(result, where, maxLength_.value_or(0)));
+                Report(output_, hue::RefusalMessage(result, where(), maxLength_.value_or(0)));
                 return false;
         }
         return false;
@@ -102,23 +107,23 @@ class InputReader final : public LineTaker {
           formatName_(hue::FormatName(command.settings.format.format)),
           output_(output) {}
 
-    bool End(const std::string& where) override {
+    bool End(const LineName& where) override {
         if (rows_.empty()) return true;
         rows_.clear();
-        Report(output_, "hue-fade: " + where + " ends inside a line of " +
+        Report(output_, "hue-fade: " + where() + " ends inside a line of " +
                             std::to_string(reader_.RowsPerLine()) + " rows");
         return false;
     }
 
   private:
-    bool Line(std::string_view line, const std::string& where) override {
+    bool Line(std::string_view line, const LineName& where) override {
         rows_.emplace_back(line);
         if (rows_.size() < reader_.RowsPerLine()) return true;
         const std::vector<std::string_view> rows(rows_.begin(), rows_.end());
         const std::optional<std::string> text = reader_.Read(rows);
         rows_.clear();
         if (!text) {
-            Report(output_, "hue-fade: " + where + " is not valid " + std::string(formatName_));
+            Report(output_, "hue-fade: " + where() + " is not valid " + std::string(formatName_));
             return false;
         }
         output_.buffer.Append(*text);
@@ -147,9 +152,10 @@ bool TakeInput(const std::string& name, bool named, LineTaker& taker, StandardOu
     long lineNumber = 0;
     const bool read = hue::ForEachLine(fd, output.buffer, [&](std::string_view line) {
         ++lineNumber;
-        allGood = taker.Take(line, lineNumber == 1, where + "line " + std::to_string(lineNumber)) && allGood;
+        const LineName lineName = [&] { return where + "line " + std::to_string(lineNumber); };
+        allGood = taker.Take(line, lineNumber == 1, lineName) && allGood;
     });
-    allGood = taker.End(where + "line " + std::to_string(lineNumber)) && allGood;
+    allGood = taker.End([&] { return where + "line " + std::to_string(lineNumber); }) && allGood;
     if (!read) {
         Report(output, "hue-fade: cannot read " + shownName + ": " + std::strerror(errno));
         allGood = false;
@@ -162,11 +168,11 @@ bool TakeInput(const std::string& name, bool named, LineTaker& taker, StandardOu
 bool TakeText(std::string_view text, LineTaker& taker) {
     bool first = true;
     const bool allGood = hue::ForEachTextLine(text, [&](std::string_view line, const std::string& where) {
-        const bool taken = taker.Take(line, first, where);
+        const bool taken = taker.Take(line, first, [&] { return where; });
         first = false;
         return taken;
     });
-    return taker.End("TEXT") && allGood;
+    return taker.End([] { return std::string("TEXT"); }) && allGood;
 }
 
 }  // namespace

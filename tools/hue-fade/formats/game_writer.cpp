@@ -52,6 +52,7 @@ char* PutJsonCharacter(char* out, char32_t c) {
 
 constexpr EscapedAscii kJsonEscapes = {'"', '\\', 0};
 constexpr std::size_t kJsonRunMaxLength = 64;
+constexpr std::size_t kMostKeptRunOpenings = 1 << 16;
 
 }  // namespace
 
@@ -97,6 +98,7 @@ std::optional<std::size_t> GameWriter::RunLength(ColourValue colour) const {
 void GameWriter::Make(std::size_t length, Kept& kept) {
     kept.runs.clear();
     kept.openings.clear();
+    kept.runOpenings.clear();
     if (format_ != OutputFormat::Json && LengthCache<Kept>::IsKept(length)) {
         ramp_.Colours(length, colours_);
         kept.openings.resize(length);
@@ -108,6 +110,11 @@ void GameWriter::Make(std::size_t length, Kept& kept) {
     }
     RampRuns(ramp_, length, {}, colourRuns_);
     for (const ColourRun& run : colourRuns_) kept.runs.push_back({HexDigits(run.colour), run.end});
+    // The codes are made of a few pieces each; a long line keeps them whole, 32 bytes a run.
+    const bool codes = format_ == OutputFormat::Legacy || format_ == OutputFormat::Bukkit;
+    if (codes && kept.runs.size() <= kMostKeptRunOpenings) {
+        for (const HexRun& run : kept.runs) kept.runOpenings.push_back(OpeningOf(run.hexDigits));
+    }
 }
 
 template <class WriteRunFn>
@@ -177,12 +184,18 @@ void GameWriter::WriteCodes(const GroupedLine& line, const Kept& kept, OutputBuf
     if (!kept.openings.empty()) {
         out = PutOpeningsLine(out, line, kept.openings.data(), PutCharacter);
     } else {
-        ForEachRun(line, kept.runs, [&](std::uint64_t hex, TextView text) {
-            const GroupOpening opening = OpeningOf(hex);
+        auto put = [&out](const GroupOpening& opening, TextView text) {
+            // Copied whole, and on by its length: the next write covers the rest.
             std::memcpy(out, &opening, sizeof opening);
             out += opening.length;
             out = PutRunText(out, text, kNoEscapes, PutCharacter);
-        });
+        };
+        if (!kept.runOpenings.empty()) {
+            const GroupOpening* opening = kept.runOpenings.data();
+            ForEachRun(line, kept.runs, [&](std::uint64_t, TextView text) { put(*opening++, text); });
+        } else {
+            ForEachRun(line, kept.runs, [&](std::uint64_t hex, TextView text) { put(OpeningOf(hex), text); });
+        }
     }
     *out++ = '\n';
     output.Commit(out);

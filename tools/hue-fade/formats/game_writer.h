@@ -28,6 +28,8 @@ class GameWriter final : public LineWriter {
     struct Kept {
         std::vector<HexRun> runs;
         std::vector<GroupOpening> openings;
+        // The codes' openings of a long line's runs, while it has not too many.
+        std::vector<GroupOpening> runOpenings;
     };
     void Make(std::size_t length, Kept& kept);
     void WriteJson(const GroupedLine& line, const Kept& kept, OutputBuffer& output) const;

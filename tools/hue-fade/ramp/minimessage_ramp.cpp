@@ -56,9 +56,13 @@ void MiniMessageRamp::ColoursPart(std::size_t length, std::size_t first, std::sp
     const double step = length <= 1 ? 0.0 : static_cast<double>(n - 1) / static_cast<double>(length - 1);
     for (std::size_t k = 0; k < part.size(); ++k) {
         const double position = static_cast<double>(first + k) * step + phase_;
-        const double below = std::floor(position);
-        const auto low = static_cast<std::size_t>(below) % n;
-        const auto high = static_cast<std::size_t>(std::ceil(position)) % n;
+        // The position is never negative and never past 2 (n - 1), so its floor is its whole part and
+        // the colours wrap at most once: no call of floor, ceil or a division per character.
+        const auto whole = static_cast<std::size_t>(position);
+        const double below = static_cast<double>(whole);
+        const std::size_t above = whole + (position > below ? 1 : 0);
+        const std::size_t low = whole >= n ? whole - n : whole;
+        const std::size_t high = above >= n ? above - n : above;
         const float t = std::clamp(static_cast<float>(position) - static_cast<float>(below), 0.0f, 1.0f);
         part[k] = Mix(low, high, t);
     }
