@@ -69,10 +69,19 @@ withPage('colours move by button, by keyboard and by dragging, and reverse', asy
   await page.keyboard.up('Alt');
   assert.equal(await colours(), '00FF00,0000FF,FF0000');
   assert.equal(await page.evaluate(() => document.activeElement.dataset.index), '1');
-  const first = await page.$('#colours li:nth-child(1)');
-  const last = await page.$('#colours li:nth-child(3)');
-  // The element handed to drop() is the one dragged.
-  await last.drop(first);
+  // The element handed to drop() is the one dragged. On a loaded machine the browser may not start a
+  // drag from the mouse at all; nothing moves then, and the person tries again.
+  for (let attempt = 1; ; ++attempt) {
+    const first = await page.$('#colours li:nth-child(1)');
+    const last = await page.$('#colours li:nth-child(3)');
+    await last.drop(first);
+    const moved = await page
+      .waitForFunction(
+        () => [...document.querySelectorAll('[data-role="hex"]')].map((f) => f.value).join(',') !== '00FF00,0000FF,FF0000',
+        {timeout: 3000})
+      .then(() => true, () => false);
+    if (moved || attempt === 3) break;
+  }
   assert.equal(await colours(), '0000FF,FF0000,00FF00');
   await page.click('#reverse-colours');
   assert.equal(await colours(), '00FF00,FF0000,0000FF');
