@@ -27,6 +27,31 @@ constexpr LeadByte Lead(unsigned char byte) {
     return {0, 0, 0};
 }
 
+// The sequence a byte of 0x80 or more leads at `at`: its code point and length when it is well
+// formed, else the length of its maximal subpart (the bytes that could still continue it).
+struct Sequence {
+    char32_t codePoint;
+    std::size_t length;
+    bool wellFormed;
+};
+
+Sequence SequenceAt(std::string_view bytes, std::size_t at) {
+    const auto lead = static_cast<unsigned char>(bytes[at]);
+    const LeadByte form = Lead(lead);
+    char32_t codePoint = lead & (0x3F >> form.extra);
+    // Take bytes while they can continue the sequence; a byte that cannot is left for the next
+    // round, and the part taken so far is the maximal subpart.
+    std::size_t taken = 1;
+    while (taken <= form.extra && at + taken < bytes.size()) {
+        const auto next = static_cast<unsigned char>(bytes[at + taken]);
+        const bool fits = taken == 1 ? next >= form.low && next <= form.high : (next & 0xC0) == 0x80;
+        if (!fits) break;
+        codePoint = (codePoint << 6) | (next & 0x3F);
+        ++taken;
+    }
+    return {codePoint, taken, form.extra != 0 && taken > form.extra};
+}
+
 }  // namespace
 
 char32_t* DecodeUtf8Replacing(std::string_view bytes, char32_t* out, std::size_t& replaced) {
@@ -65,25 +90,14 @@ char32_t* DecodeUtf8Replacing(std::string_view bytes, char32_t* out, std::size_t
             ++at;
             continue;
         }
-        const LeadByte form = Lead(lead);
-        char32_t codePoint = lead & (0x3F >> form.extra);
-        // Take bytes while they can continue the sequence; a byte that cannot is left for the next
-        // round, and the part taken so far is the maximal subpart.
-        std::size_t taken = 1;
-        while (taken <= form.extra && at + taken < bytes.size()) {
-            const auto next = static_cast<unsigned char>(bytes[at + taken]);
-            const bool fits = taken == 1 ? next >= form.low && next <= form.high : (next & 0xC0) == 0x80;
-            if (!fits) break;
-            codePoint = (codePoint << 6) | (next & 0x3F);
-            ++taken;
-        }
-        if (form.extra == 0 || taken <= form.extra) {
+        const Sequence sequence = SequenceAt(bytes, at);
+        if (sequence.wellFormed) {
+            *out++ = sequence.codePoint;
+        } else {
             *out++ = kReplacement;
             ++replaced;
-        } else {
-            *out++ = codePoint;
         }
-        at += taken;
+        at += sequence.length;
     }
     return out;
 }
@@ -104,14 +118,9 @@ bool IsValidUtf8(std::string_view bytes) {
             ++at;
             continue;
         }
-        const LeadByte form = Lead(lead);
-        if (form.extra == 0 || bytes.size() - at <= form.extra) return false;
-        const auto second = static_cast<unsigned char>(bytes[at + 1]);
-        if (second < form.low || second > form.high) return false;
-        for (std::size_t k = 2; k <= form.extra; ++k) {
-            if ((static_cast<unsigned char>(bytes[at + k]) & 0xC0) != 0x80) return false;
-        }
-        at += form.extra + 1;
+        const Sequence sequence = SequenceAt(bytes, at);
+        if (!sequence.wellFormed) return false;
+        at += sequence.length;
     }
     return true;
 }
