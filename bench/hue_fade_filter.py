@@ -7,9 +7,12 @@ the two programs taking turns: on a shared machine the wall clock mostly measure
 so it is given as a ratio only.
 
 With --baseline OLD, an earlier hue-fade runs in the same turns, and its figures stand beside.
+With --only PATTERN, only the modes whose name PATTERN matches (a regular expression) are timed,
+e.g. --only decode.
 
-Usage: hue_fade_filter.py [HUE_FADE] [--baseline OLD]"""
+Usage: hue_fade_filter.py [HUE_FADE] [--baseline OLD] [--only PATTERN]"""
 import os
+import re
 import subprocess
 import sys
 import tempfile
@@ -21,6 +24,11 @@ BASELINE = None
 if '--baseline' in ARGUMENTS:
     at = ARGUMENTS.index('--baseline')
     BASELINE = Path(ARGUMENTS[at + 1]).resolve()
+    del ARGUMENTS[at:at + 2]
+ONLY = re.compile('')
+if '--only' in ARGUMENTS:
+    at = ARGUMENTS.index('--only')
+    ONLY = re.compile(ARGUMENTS[at + 1])
     del ARGUMENTS[at:at + 2]
 HUE_FADE = Path(ARGUMENTS[0] if ARGUMENTS else 'build/native/bin/hue-fade').resolve()
 RUNS = int(os.environ.get('HUE_BENCH_RUNS', '5'))
@@ -107,6 +115,8 @@ def main():
             source = folder / ('in-%dx%d' % (lines, characters))
             source.write_bytes(sample(lines, characters))
             for mode, options in MODES.items():
+                if not ONLY.search(mode):
+                    continue
                 if callable(options):
                     options = options(characters)
                 own_output = folder / 'out'
@@ -130,6 +140,8 @@ def main():
                     row += ' – | – |'
                 print(row, flush=True)
             for fmt in DECODE_FORMATS:
+                if not ONLY.search('--decode --format ' + fmt):
+                    continue
                 faded = folder / 'faded'
                 with open(source, 'rb') as stdin, open(faded, 'wb') as stdout:
                     subprocess.run([str(HUE_FADE), '--format', fmt], stdin=stdin, stdout=stdout, check=True)

@@ -4,6 +4,10 @@
 #include <cstdint>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace hue {
 namespace {
 
@@ -102,16 +106,34 @@ char32_t* DecodeUtf8Replacing(std::string_view bytes, char32_t* out, std::size_t
     return out;
 }
 
+namespace {
+
+// How many bytes from `at` on are ASCII: many at a time, up to the first that is not.
+std::size_t AsciiBytesFrom(std::string_view bytes, std::size_t from) {
+    std::size_t at = from;
+#if defined(__SSE2__)
+    for (; bytes.size() - at >= 16; at += 16) {
+        const __m128i sixteen = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes.data() + at));
+        if (const auto tops = static_cast<unsigned>(_mm_movemask_epi8(sixteen)))
+            return at - from + static_cast<std::size_t>(std::countr_zero(tops));
+    }
+#endif
+    for (; bytes.size() - at >= 8; at += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, bytes.data() + at, 8);
+        if (const std::uint64_t tops = word & 0x8080808080808080u)
+            return at - from + static_cast<std::size_t>(std::countr_zero(tops)) / 8;
+    }
+    while (at < bytes.size() && static_cast<unsigned char>(bytes[at]) < 0x80) ++at;
+    return at - from;
+}
+
+}  // namespace
+
 bool IsValidUtf8(std::string_view bytes) {
     std::size_t at = 0;
     while (at < bytes.size()) {
-        // ASCII eight bytes at a time.
-        while (bytes.size() - at >= 8) {
-            std::uint64_t word;
-            std::memcpy(&word, bytes.data() + at, 8);
-            if ((word & 0x8080808080808080u) != 0) break;
-            at += 8;
-        }
+        at += AsciiBytesFrom(bytes, at);
         if (at == bytes.size()) break;
         const auto lead = static_cast<unsigned char>(bytes[at]);
         if (lead < 0x80) {

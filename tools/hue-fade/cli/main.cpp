@@ -11,6 +11,7 @@
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -117,17 +118,28 @@ class InputReader final : public LineTaker {
 
   private:
     bool Line(std::string_view line, const LineName& where) override {
+        if (reader_.RowsPerLine() == 1) return Read(std::span(&line, 1), where);
+        // A line's rows come one at a time, and each row's bytes only last until the next.
         rows_.emplace_back(line);
         if (rows_.size() < reader_.RowsPerLine()) return true;
         const std::vector<std::string_view> rows(rows_.begin(), rows_.end());
-        const std::optional<std::string> text = reader_.Read(rows);
+        const bool read = Read(rows, where);
         rows_.clear();
-        if (!text) {
+        return read;
+    }
+
+    // The text goes straight into the output, and stays there when the line is valid.
+    bool Read(std::span<const std::string_view> rows, const LineName& where) {
+        std::size_t room = 1;
+        for (const std::string_view row : rows) room += row.size();
+        char* const out = output_.buffer.Reserve(room);
+        char* const end = reader_.Read(rows, out);
+        if (!end) {
             Report(output_, "hue-fade: " + where() + " is not valid " + std::string(formatName_));
             return false;
         }
-        output_.buffer.Append(*text);
-        output_.buffer.Append("\n");
+        *end = '\n';
+        output_.buffer.Commit(end + 1);
         output_.LineDone();
         return true;
     }

@@ -2,6 +2,7 @@
 #include "fade/markup_reader.h"
 #include "tools/hue-fade/reading/format_readings.h"
 #include "tools/hue-fade/reading/open_tags.h"
+#include "tools/hue-fade/reading/plain_text.h"
 
 namespace hue {
 namespace {
@@ -48,31 +49,54 @@ std::optional<Tag> ReadTag(std::string_view line, std::size_t at) {
     return std::nullopt;
 }
 
+// The tags TaggedWriter puts around every run, read without the general reading.
+constexpr std::string_view kRunOpening = "[color=#";
+constexpr std::string_view kRunOpeningEnd = "]";
+constexpr std::string_view kRunClosing = "[/color]";
+constexpr std::string_view kColour = "color";
+constexpr RunLayout kRun = {
+    RunLayout::Order::ColourFirst, kRunOpening, kRunOpeningEnd, kRunClosing, {'[', '[', '['}};
+
 }  // namespace
 
 // BBCode has no escapes: a '[' that starts no known tag is text, as a forum shows it. Not valid: tags
 // that do not nest, a closing tag that does not close the innermost open tag, or a tag left open at
 // the end of the line (a line cut short).
-std::optional<std::string> ReadBbCodeLine(std::string_view line) {
-    std::string text;
-    text.reserve(line.size());
+char* ReadBbCodeLine(std::string_view line, char* out) {
     OpenTags open;
     std::size_t at = 0;
-    while (at < line.size()) {
-        const std::optional<Tag> tag = line[at] == '[' ? ReadTag(line, at) : std::nullopt;
-        if (!tag) {
-            text += line[at++];
-            continue;
+    while (true) {
+        // A whole run opens and closes its tag.
+        at = ReadWholeRuns<kRun>(line, at, out);
+        if (at == line.size()) break;
+        if (line[at] == '[') {
+            if (HoldsColourAt(line, at, kRunOpening, kRunOpeningEnd)) {
+                open.Open(kColour);
+                at += kRunOpening.size() + 6 + kRunOpeningEnd.size();
+                continue;
+            }
+            if (HoldsAt(line, at, kRunClosing)) {
+                if (!open.Close(kColour)) return nullptr;
+                at += kRunClosing.size();
+                continue;
+            }
+            if (const std::optional<Tag> tag = ReadTag(line, at)) {
+                at = tag->end;
+                if (!tag->closing) {
+                    open.Open(tag->name);
+                } else if (!open.Close(tag->name)) {
+                    return nullptr;
+                }
+                continue;
+            }
         }
-        at = tag->end;
-        if (!tag->closing) {
-            open.Open(tag->name);
-        } else if (!open.Close(tag->name)) {
-            return std::nullopt;
-        }
+        const std::size_t plain = CopyUntilStop(line, at + 1, out + 1, {'[', '[', '['}) + 1;
+        *out = line[at];
+        out += plain;
+        at += plain;
     }
-    if (!open.AllClosed()) return std::nullopt;
-    return text;
+    if (!open.AllClosed()) return nullptr;
+    return out;
 }
 
 }  // namespace hue

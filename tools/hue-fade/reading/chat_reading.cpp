@@ -2,6 +2,7 @@
 #include "fade/hex.h"
 #include "fade/markup_reader.h"
 #include "tools/hue-fade/reading/format_readings.h"
+#include "tools/hue-fade/reading/plain_text.h"
 
 namespace hue {
 namespace {
@@ -30,25 +31,31 @@ std::size_t TagLength(std::string_view line, std::size_t at) {
     return QuotedColourTagLength(line, at);
 }
 
+// "<Font Color=#RRGGBB>" and the text: a run as the engine writes it.
+constexpr RunLayout kRun = {RunLayout::Order::ColourFirst, "<Font Color=#", ">", "", {'<', '<', '<'}};
+
 }  // namespace
 
 // The chat shows every tag it does not know as text, so every line is valid chat markup. The tags
 // it knows are the engine's (detail::ApplyTag: "<Font Color=#RRGGBB>", b, i, s, u, sup, sub and
 // their closings, in any case); other tools also write "</font>" and the colour in quotes.
-std::optional<std::string> ReadChatLine(std::string_view line) {
-    std::string text;
-    text.reserve(line.size());
+char* ReadChatLine(std::string_view line, char* out) {
     std::size_t at = 0;
-    while (at < line.size()) {
+    while (true) {
+        at = ReadWholeRuns<kRun>(line, at, out);
+        if (at == line.size()) break;
         if (line[at] == '<') {
             if (const std::size_t length = TagLength(line, at)) {
                 at += length;
                 continue;
             }
         }
-        text += line[at++];
+        const std::size_t plain = CopyUntilStop(line, at + 1, out + 1, {'<', '<', '<'}) + 1;
+        *out = line[at];
+        out += plain;
+        at += plain;
     }
-    return text;
+    return out;
 }
 
 }  // namespace hue

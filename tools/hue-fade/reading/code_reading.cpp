@@ -3,9 +3,9 @@
 //
 // The codes have no escape. A game reads a text's own '&' or '§' before a code character as a code
 // too, and so does this: such a text does not come back as it was written.
-#include "fade/hex.h"
 #include "tools/hue-fade/formats/code_characters.h"
 #include "tools/hue-fade/reading/format_readings.h"
+#include "tools/hue-fade/reading/plain_text.h"
 
 namespace hue {
 namespace {
@@ -15,7 +15,7 @@ namespace {
 // The length of the code character at `at`, or 0.
 std::size_t CodeCharacterAt(std::string_view line, std::size_t at) {
     for (const std::string_view code : kCodeCharacters) {
-        if (line.substr(at).starts_with(code)) return code.size();
+        if (HoldsAt(line, at, code)) return code.size();
     }
     return 0;
 }
@@ -26,7 +26,7 @@ bool IsCode(char c) {
     return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'k' && c <= 'o') || c == 'r';
 }
 
-bool IsHexDigit(char c) { return HexDigitValue(c) >= 0; }
+bool IsHexDigit(char c) { return kHexDigitBytes.isDigit[static_cast<unsigned char>(c)]; }
 
 enum class CodeForm { Legacy, Bukkit };
 
@@ -37,11 +37,7 @@ std::size_t CodeLength(std::string_view line, std::size_t at, CodeForm form, boo
     if (code == 0 || at + code >= line.size()) return 0;
     const std::size_t after = at + code;
     if (form == CodeForm::Legacy && line[after] == '#') {
-        if (line.size() - after < 7) return 0;
-        for (std::size_t i = after + 1; i < after + 7; ++i) {
-            if (!IsHexDigit(line[i])) return 0;
-        }
-        return code + 7;
+        return line.size() - after >= 7 && SixHexDigitsAt(line, after + 1) ? code + 7 : 0;
     }
     if (form == CodeForm::Bukkit && (line[after] == 'x' || line[after] == 'X')) {
         // Six digits, each after its own code character.
@@ -59,29 +55,40 @@ std::size_t CodeLength(std::string_view line, std::size_t at, CodeForm form, boo
     return IsCode(line[after]) ? code + 1 : 0;
 }
 
-std::optional<std::string> ReadCodes(std::string_view line, CodeForm form) {
-    std::string text;
-    text.reserve(line.size());
+// The first bytes of the code characters: '&', and the section sign's lead byte.
+static_assert(kCodeCharacters[0].size() == 1);
+constexpr StopBytes kStops = {kCodeCharacters[0][0], kCodeCharacters[1][0], kCodeCharacters[0][0]};
+
+// "&#RRGGBB" and the text: a legacy run as hue-fade writes it.
+constexpr RunLayout kLegacyRun = {RunLayout::Order::ColourFirst, "&#", "", "", kStops};
+
+char* ReadCodes(std::string_view line, char* out, CodeForm form) {
     std::size_t at = 0;
     bool cutColour = false;
-    while (at < line.size()) {
+    while (true) {
+        if (form == CodeForm::Legacy) at = ReadWholeRuns<kLegacyRun>(line, at, out);
+        if (at == line.size()) break;
         if (const std::size_t length = CodeLength(line, at, form, cutColour)) {
             at += length;
             continue;
         }
-        if (cutColour) return std::nullopt;
-        text += line[at++];
+        if (cutColour) return nullptr;
+        // A code character that starts no code, and the text up to the next one.
+        const std::size_t plain = CopyUntilStop(line, at + 1, out + 1, kStops) + 1;
+        *out = line[at];
+        out += plain;
+        at += plain;
     }
-    return text;
+    return out;
 }
 
 }  // namespace
 
 // Every line of UTF-8 is valid: a code character before anything but a code is text.
-std::optional<std::string> ReadLegacyLine(std::string_view line) { return ReadCodes(line, CodeForm::Legacy); }
+char* ReadLegacyLine(std::string_view line, char* out) { return ReadCodes(line, out, CodeForm::Legacy); }
 
 // Not valid: an "&x" whose six digits do not all follow, each after its own code character (a
 // colour cut short).
-std::optional<std::string> ReadBukkitLine(std::string_view line) { return ReadCodes(line, CodeForm::Bukkit); }
+char* ReadBukkitLine(std::string_view line, char* out) { return ReadCodes(line, out, CodeForm::Bukkit); }
 
 }  // namespace hue

@@ -2,7 +2,8 @@
 
 // The plain text of one written line in each format: every colour, style and wave tag left out and
 // the escapes undone. Each function takes a line of valid UTF-8 without its line ending (TextReader
-// checks) and gives nothing when the line is not valid in its format; what that means is said at
+// checks), writes its text at `out`, which has room for the whole line (plain_text.h), and returns
+// where the text ends; null when the line is not valid in its format, what that means being said at
 // each function's definition.
 #include <optional>
 #include <span>
@@ -14,13 +15,13 @@
 
 namespace hue {
 
-std::optional<std::string> ReadChatLine(std::string_view line);
-std::optional<std::string> ReadHtmlLine(std::string_view line);
-std::optional<std::string> ReadBbCodeLine(std::string_view line);
-std::optional<std::string> ReadJsonLine(std::string_view line);
-std::optional<std::string> ReadMiniMessageLine(std::string_view line);
-std::optional<std::string> ReadLegacyLine(std::string_view line);
-std::optional<std::string> ReadBukkitLine(std::string_view line);
+char* ReadChatLine(std::string_view line, char* out);
+char* ReadHtmlLine(std::string_view line, char* out);
+char* ReadBbCodeLine(std::string_view line, char* out);
+char* ReadJsonLine(std::string_view line, char* out);
+char* ReadMiniMessageLine(std::string_view line, char* out);
+char* ReadLegacyLine(std::string_view line, char* out);
+char* ReadBukkitLine(std::string_view line, char* out);
 
 // The terminal's form: one row, or a wavy line's three (raised, on the line, lowered) whose groups
 // were cut as `grouping` cuts them.

@@ -1,5 +1,7 @@
 #include "tools/hue-fade/reading/html_entities.h"
 
+#include <algorithm>
+
 #include "fade/markup_reader.h"
 #include "fade/text.h"
 
@@ -20,11 +22,11 @@ constexpr std::size_t kLongestNumericReference = 12;
 
 }  // namespace
 
-std::size_t AppendCharacterReference(std::string_view html, std::size_t at, std::string& text) {
+std::size_t ReadCharacterReference(std::string_view html, std::size_t at, char*& out) {
     const std::string_view rest = html.substr(at);
     for (const NamedReference& named : kNamedReferences) {
         if (rest.starts_with(named.name)) {
-            text += named.character;
+            out = std::copy(named.character.begin(), named.character.end(), out);
             return at + named.name.size();
         }
     }
@@ -35,12 +37,11 @@ std::size_t AppendCharacterReference(std::string_view html, std::size_t at, std:
         for (std::size_t i = 0; i <= semicolon; ++i) reference += static_cast<unsigned char>(rest[i]);
         const Text decoded = DecodeCharacterReferences(TextView(reference));
         if (decoded.size() == 1) {
-            char utf8[4];
-            text.append(utf8, WriteUtf8(utf8, decoded[0]));
+            out = WriteUtf8(out, decoded[0]);
             return at + semicolon + 1;
         }
     }
-    text += '&';
+    *out++ = '&';
     return at + 1;
 }
 

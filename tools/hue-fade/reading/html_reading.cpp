@@ -4,6 +4,7 @@
 #include "tools/hue-fade/reading/format_readings.h"
 #include "tools/hue-fade/reading/html_entities.h"
 #include "tools/hue-fade/reading/open_tags.h"
+#include "tools/hue-fade/reading/plain_text.h"
 
 namespace hue {
 namespace {
@@ -14,7 +15,7 @@ bool IsAsciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 
 constexpr std::string_view kVoidElements[] = {"br", "hr", "img", "wbr"};
 
 struct Tag {
-    std::string name;  // in lower case; empty for a comment or a declaration
+    std::string_view name;  // as the line has it; empty for a comment or a declaration
     bool closing = false;
     bool selfClosing = false;
     std::size_t end = 0;  // past its '>'
@@ -47,7 +48,7 @@ std::optional<Tag> ReadTag(std::string_view html, std::size_t at) {
         while (i < html.size() &&
                (IsAsciiLetter(html[i]) || (html[i] >= '0' && html[i] <= '9') || html[i] == '-'))
             ++i;
-        tag.name = AsciiLower(html.substr(nameStart, i - nameStart));
+        tag.name = html.substr(nameStart, i - nameStart);
     }
     for (; i < html.size(); ++i) {
         const char c = html[i];
@@ -63,39 +64,65 @@ std::optional<Tag> ReadTag(std::string_view html, std::size_t at) {
     return std::nullopt;
 }
 
+bool IsVoidElement(std::string_view name) {
+    return std::any_of(std::begin(kVoidElements), std::end(kVoidElements),
+                       [&](std::string_view element) { return SameAsciiName(element, name); });
+}
+
+// The tags TaggedWriter puts around every run, read without the general reading.
+constexpr std::string_view kRunOpening = "<span style=\"color:#";
+constexpr std::string_view kRunOpeningEnd = "\">";
+constexpr std::string_view kRunClosing = "</span>";
+constexpr std::string_view kSpan = "span";
+constexpr RunLayout kRun = {
+    RunLayout::Order::ColourFirst, kRunOpening, kRunOpeningEnd, kRunClosing, {'<', '&', '<'}};
+
 }  // namespace
 
 // Not valid: a tag that is not closed by its '>' in the line, and elements that do not nest, a
 // closing tag that does not close the innermost open element or an element left open at the end of
 // the line (void elements and "<x/>" aside): a line cut short, or not a fragment of its own.
-std::optional<std::string> ReadHtmlLine(std::string_view line) {
-    std::string text;
-    text.reserve(line.size());
+char* ReadHtmlLine(std::string_view line, char* out) {
     OpenTags open;
     std::size_t at = 0;
-    while (at < line.size()) {
-        if (line[at] == '&') {
-            at = AppendCharacterReference(line, at, text);
+    while (true) {
+        // A whole run opens and closes its span.
+        at = ReadWholeRuns<kRun>(line, at, out);
+        if (at == line.size()) break;
+        const char c = line[at];
+        if (c == '&') {
+            at = ReadCharacterReference(line, at, out);
             continue;
         }
-        if (line[at] != '<' || !StartsTag(line, at)) {
-            text += line[at++];
+        if (c == '<' && HoldsColourAt(line, at, kRunOpening, kRunOpeningEnd)) {
+            open.Open(kSpan);
+            at += kRunOpening.size() + 6 + kRunOpeningEnd.size();
+            continue;
+        }
+        if (c == '<' && HoldsAt(line, at, kRunClosing)) {
+            if (!open.Close(kSpan)) return nullptr;
+            at += kRunClosing.size();
+            continue;
+        }
+        if (c != '<' || !StartsTag(line, at)) {
+            const std::size_t plain = CopyUntilStop(line, at + 1, out + 1, {'<', '&', '<'}) + 1;
+            *out = c;
+            out += plain;
+            at += plain;
             continue;
         }
         const std::optional<Tag> tag = ReadTag(line, at);
-        if (!tag) return std::nullopt;
+        if (!tag) return nullptr;
         at = tag->end;
-        const bool isVoid = std::find(std::begin(kVoidElements), std::end(kVoidElements), tag->name) !=
-                            std::end(kVoidElements);
-        if (tag->name.empty() || isVoid || tag->selfClosing) continue;
+        if (tag->name.empty() || IsVoidElement(tag->name) || tag->selfClosing) continue;
         if (!tag->closing) {
             open.Open(tag->name);
         } else if (!open.Close(tag->name)) {
-            return std::nullopt;
+            return nullptr;
         }
     }
-    if (!open.AllClosed()) return std::nullopt;
-    return text;
+    if (!open.AllClosed()) return nullptr;
+    return out;
 }
 
 }  // namespace hue

@@ -1,7 +1,12 @@
 // JSON text components read back: the text of every component in order, its "extra" after it.
+#include <algorithm>
+#include <cstring>
+#include <utility>
+
 #include "fade/hex.h"
 #include "fade/text.h"
 #include "tools/hue-fade/reading/format_readings.h"
+#include "tools/hue-fade/reading/plain_text.h"
 
 namespace hue {
 namespace {
@@ -9,18 +14,27 @@ namespace {
 // Arrays and objects nested deeper are refused, so no input can exhaust the stack.
 constexpr int kDeepestNesting = 100;
 
-// A small JSON reader over one line: it checks the whole of it and gathers the components' text.
+// A component as hue-fade writes one for every run, and the ',' after it: read at once, as a
+// component of an array is read.
+constexpr RunLayout kRunThenComma = {RunLayout::Order::TextFirst,
+                                     "{\"text\":\"",
+                                     "\",\"color\":\"#",
+                                     "\"},",
+                                     {'"', '\\', '"'},
+                                     Controls::Stop};
+
+// A small JSON reader over one line: it checks the whole of it and writes the components' text at
+// `out` as it goes (JSON's escapes are never shorter than what they stand for).
 class ComponentReader {
   public:
-    explicit ComponentReader(std::string_view json) : json_(json) {}
+    ComponentReader(std::string_view json, char* out) : json_(json), out_(out) {}
 
-    std::optional<std::string> Read() {
-        std::string text;
+    char* Read() {
         SkipSpace();
-        if (!Component(text, 0)) return std::nullopt;
+        if (!Component(0)) return nullptr;
         SkipSpace();
-        if (at_ != json_.size()) return std::nullopt;
-        return text;
+        if (at_ != json_.size()) return nullptr;
+        return out_;
     }
 
   private:
@@ -40,47 +54,87 @@ class ComponentReader {
 
     // A component: a string (its text), an object with a "text", or a non-empty array whose first
     // component is the parent of the rest.
-    bool Component(std::string& text, int depth) {
+    bool Component(int depth) {
         if (depth > kDeepestNesting) return false;
-        if (Peek() == '"') return String(&text);
+        if (Peek() == '"') return String(Keep::Text);
         if (Take('[')) {
             do {
-                if (!Component(text, depth + 1)) return false;
+                at_ = ReadWholeRuns<kRunThenComma>(json_, at_, out_);
+                if (!Component(depth + 1)) return false;
             } while (Take(','));
             return Take(']');
         }
-        if (Take('{')) return ObjectComponent(text, depth);
+        if (Take('{')) return ObjectComponent(depth);
         return false;
     }
 
-    // An object's "text" and then its "extra" components, whatever order they come in; any other
-    // member (colour, styles, events) may hold any value.
-    bool ObjectComponent(std::string& text, int depth) {
-        std::optional<std::string> own;
-        std::string extra;
+    enum class Key { Text, Extra, Other };
+
+    // An object's key: the two that hold text, or any other.
+    bool ReadKey(Key& key) {
+        // As writers write them, and then in any spelling JSON allows, "t\u0065xt" too.
+        for (const auto& [quoted, known] : {std::pair{std::string_view("\"text\""), Key::Text},
+                                            std::pair{std::string_view("\"extra\""), Key::Extra}}) {
+            if (HoldsAt(json_, at_, quoted)) {
+                at_ += quoted.size();
+                key = known;
+                return true;
+            }
+        }
+        char* const start = out_;
+        if (!String(Keep::Text)) return false;
+        const std::string_view name(start, static_cast<std::size_t>(out_ - start));
+        key = name == "text" ? Key::Text : name == "extra" ? Key::Extra : Key::Other;
+        out_ = start;
+        return true;
+    }
+
+    // Where a piece of an object's text lies among what has been written since the object began.
+    struct Piece {
+        std::size_t from = 0, length = 0;
+    };
+
+    // Leaves out a piece written before, moving what follows it back; `other` moves along.
+    void Drop(char* base, const Piece& piece, std::optional<Piece>& other) {
+        char* const gone = base + piece.from;
+        std::memmove(gone, gone + piece.length, static_cast<std::size_t>(out_ - (gone + piece.length)));
+        out_ -= piece.length;
+        if (other && other->from > piece.from) other->from -= piece.length;
+    }
+
+    // An object's "text" and then its "extra" components, whatever order they come in (the last of
+    // either counts, as for any repeated member); any other member (colour, styles, events) may hold
+    // any value. Only those two write text, so what this object writes is its text and its extra, in
+    // the order they came, and they are put in order at the end.
+    bool ObjectComponent(int depth) {
+        char* const base = out_;
+        std::optional<Piece> own, extra;
         if (Peek() == '}') return false;
         do {
-            std::string key;
-            if (!String(&key) || !Take(':')) return false;
-            if (key == "text") {
-                own.emplace();
-                if (!String(&*own)) return false;
-            } else if (key == "extra") {
-                extra.clear();
+            Key key;
+            if (!ReadKey(key) || !Take(':')) return false;
+            if (key == Key::Text) {
+                if (own) Drop(base, *own, extra);
+                char* const start = out_;
+                if (!String(Keep::Text)) return false;
+                own = Piece{static_cast<std::size_t>(start - base), static_cast<std::size_t>(out_ - start)};
+            } else if (key == Key::Extra) {
+                if (extra) Drop(base, *extra, own);
+                char* const start = out_;
                 if (!Take('[')) return false;
                 if (!Take(']')) {
                     do {
-                        if (!Component(extra, depth + 1)) return false;
+                        if (!Component(depth + 1)) return false;
                     } while (Take(','));
                     if (!Take(']')) return false;
                 }
+                extra = Piece{static_cast<std::size_t>(start - base), static_cast<std::size_t>(out_ - start)};
             } else if (!Value(depth + 1)) {
                 return false;
             }
         } while (Take(','));
         if (!Take('}') || !own) return false;
-        text += *own;
-        text += extra;
+        if (extra && extra->from < own->from) std::rotate(base + extra->from, base + own->from, out_);
         return true;
     }
 
@@ -88,19 +142,19 @@ class ComponentReader {
     bool Value(int depth) {
         if (depth > kDeepestNesting) return false;
         const char c = Peek();
-        if (c == '"') return String(nullptr);
+        if (c == '"') return String(Keep::Nothing);
         if (c == '[' || c == '{') {
             const char close = c == '[' ? ']' : '}';
             Take(c);
             if (Take(close)) return true;
             do {
-                if (close == '}' && (!String(nullptr) || !Take(':'))) return false;
+                if (close == '}' && (!String(Keep::Nothing) || !Take(':'))) return false;
                 if (!Value(depth + 1)) return false;
             } while (Take(','));
             return Take(close);
         }
         for (const std::string_view literal : {"true", "false", "null"}) {
-            if (json_.substr(at_).starts_with(literal)) {
+            if (HoldsAt(json_, at_, literal)) {
                 at_ += literal.size();
                 return true;
             }
@@ -158,42 +212,45 @@ class ComponentReader {
         return 0x10000 + ((*unit - 0xD800) << 10) + (*low - 0xDC00);
     }
 
-    // A string, decoded into `out` unless that is null. JSON takes no raw control character.
-    bool String(std::string* out) {
+    enum class Keep { Text, Nothing };
+
+    // A string, its text written at out_ when it is to be kept. JSON takes no raw control character.
+    bool String(Keep keep) {
         if (Peek() != '"') return false;
         ++at_;
-        while (at_ < json_.size() && json_[at_] != '"') {
-            const char c = json_[at_++];
-            if (static_cast<unsigned char>(c) < 0x20) return false;
-            if (c != '\\') {
-                if (out) *out += c;
-                continue;
-            }
+        char* const start = out_;
+        while (true) {
+            const std::size_t plain = CopyUntilStop<Controls::Stop>(json_, at_, out_, {'"', '\\', '"'});
+            at_ += plain;
+            out_ += plain;
+            if (at_ >= json_.size() || json_[at_] != '\\') break;
+            ++at_;
             const char escape = Peek();
             ++at_;
             static constexpr std::pair<char, char> kEscapes[] = {{'"', '"'},  {'\\', '\\'}, {'/', '/'},
                                                                  {'b', '\b'}, {'f', '\f'},  {'n', '\n'},
                                                                  {'r', '\r'}, {'t', '\t'}};
-            bool known = false;
-            for (const auto& [name, character] : kEscapes) {
-                if (escape != name) continue;
-                if (out) *out += character;
-                known = true;
+            const auto* known = std::find_if(std::begin(kEscapes), std::end(kEscapes),
+                                             [&](const auto& pair) { return pair.first == escape; });
+            if (known != std::end(kEscapes)) {
+                *out_++ = known->second;
+                continue;
             }
-            if (known) continue;
             if (escape != 'u') return false;
             const std::optional<char32_t> codePoint = EscapedCodePoint();
             if (!codePoint) return false;
-            char utf8[4];
-            if (out) out->append(utf8, WriteUtf8(utf8, *codePoint));
+            out_ = WriteUtf8(out_, *codePoint);
         }
-        if (at_ >= json_.size()) return false;
+        // Stopped at the closing quote, a control character or the line's end.
+        if (at_ >= json_.size() || json_[at_] != '"') return false;
         ++at_;
+        if (keep == Keep::Nothing) out_ = start;
         return true;
     }
 
     std::string_view json_;
     std::size_t at_ = 0;
+    char* out_;
 };
 
 }  // namespace
@@ -203,6 +260,6 @@ class ComponentReader {
 // whole JSON value, or a value that is not a component: a number, a boolean, null, an empty array,
 // an object without a "text" string (a translation, a score, a selector), an "extra" that is not an
 // array of components; and arrays and objects nested more than a hundred deep.
-std::optional<std::string> ReadJsonLine(std::string_view line) { return ComponentReader(line).Read(); }
+char* ReadJsonLine(std::string_view line, char* out) { return ComponentReader(line, out).Read(); }
 
 }  // namespace hue

@@ -1,9 +1,7 @@
 // MiniMessage read back: every tag left out, the per-colour form's and the one <gradient> tag's
 // alike, and the escapes undone.
-#include <algorithm>
-
-#include "fade/hex.h"
 #include "tools/hue-fade/reading/format_readings.h"
+#include "tools/hue-fade/reading/plain_text.h"
 
 namespace hue {
 namespace {
@@ -39,15 +37,8 @@ std::optional<std::size_t> TagEnd(std::string_view line, std::size_t at) {
     return std::nullopt;
 }
 
-// Whether the tag at `at` is "<#RRGGBB>", the one hue-fade writes before every run, taken whole
-// before the general reading.
-bool IsColourTagAt(std::string_view line, std::size_t at) {
-    if (line.size() - at < 9 || line[at + 1] != '#' || line[at + 8] != '>') return false;
-    for (std::size_t i = at + 2; i < at + 8; ++i) {
-        if (HexDigitValue(line[i]) < 0) return false;
-    }
-    return true;
-}
+// "<#RRGGBB>" and the text: a run as hue-fade writes it.
+constexpr RunLayout kRun = {RunLayout::Order::ColourFirst, "<#", ">", "", {'<', '\\', '<'}};
 
 }  // namespace
 
@@ -55,29 +46,31 @@ bool IsColourTagAt(std::string_view line, std::size_t at) {
 // valid: a '<' not so escaped that does not open a whole tag, e.g. one not closed in the line: a
 // writer of MiniMessage escapes every '<' of its text, so the line was cut short or is not
 // MiniMessage.
-std::optional<std::string> ReadMiniMessageLine(std::string_view line) {
-    std::string text;
-    text.reserve(line.size());
+char* ReadMiniMessageLine(std::string_view line, char* out) {
     std::size_t at = 0;
-    while (at < line.size()) {
+    while (true) {
+        at = ReadWholeRuns<kRun>(line, at, out);
+        if (at == line.size()) break;
         const char c = line[at];
         if (c == '\\' && at + 1 < line.size() && (line[at + 1] == '<' || line[at + 1] == '\\')) {
-            text += line[at + 1];
+            *out++ = line[at + 1];
             at += 2;
-        } else if (c == '<' && IsColourTagAt(line, at)) {
+        } else if (c == '<' && HoldsColourAt(line, at, "<#", ">")) {
+            // "<#RRGGBB>", the tag before every run, taken whole before the general reading.
             at += 9;
         } else if (c == '<') {
             const std::optional<std::size_t> end = TagEnd(line, at);
-            if (!end) return std::nullopt;
+            if (!end) return nullptr;
             at = *end;
         } else {
             // The text up to the next tag or escape, whole.
-            const std::size_t next = std::min(line.find_first_of("<\\", at + 1), line.size());
-            text.append(line.substr(at, next - at));
-            at = next;
+            const std::size_t plain = CopyUntilStop(line, at + 1, out + 1, {'<', '\\', '<'}) + 1;
+            *out = c;
+            out += plain;
+            at += plain;
         }
     }
-    return text;
+    return out;
 }
 
 }  // namespace hue

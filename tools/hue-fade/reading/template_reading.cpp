@@ -66,16 +66,14 @@ std::optional<std::size_t> RunTemplateReader::Match(const Pieces& pieces, std::s
 
 // Not valid: a line whose runs do not each match the template, or whose last run's text is not
 // followed by the rest of the template at the line's end.
-std::optional<std::string> RunTemplateReader::Read(std::string_view line) const {
-    // An empty line has no runs, whatever the template.
-    if (line.empty()) return std::string();
-    // A template of {text} alone writes the text as it is.
-    if (betweenTexts_.empty()) return std::string(line);
-    std::string text;
+char* RunTemplateReader::Read(std::string_view line, char* out) const {
+    // An empty line has no runs, whatever the template; a template of {text} alone writes the text as
+    // it is.
+    if (line.empty() || betweenTexts_.empty()) return std::copy(line.begin(), line.end(), out);
     std::size_t at = 0;
     while (true) {
         const std::optional<std::size_t> textStart = Match(beforeText_, line, at);
-        if (!textStart) return std::nullopt;
+        if (!textStart) return nullptr;
         // The text ends at the first place after which a run ends, and the line or the next run starts.
         std::size_t end = *textStart;
         std::optional<std::size_t> runEnd;
@@ -83,9 +81,10 @@ std::optional<std::string> RunTemplateReader::Read(std::string_view line) const 
             runEnd = Match(afterText_, line, end);
             if (runEnd && (*runEnd == line.size() || Match(beforeText_, line, *runEnd))) break;
         }
-        if (end > line.size()) return std::nullopt;
-        text += line.substr(*textStart, end - *textStart);
-        if (*runEnd == line.size()) return text;
+        if (end > line.size()) return nullptr;
+        out = std::copy(line.begin() + static_cast<std::ptrdiff_t>(*textStart),
+                        line.begin() + static_cast<std::ptrdiff_t>(end), out);
+        if (*runEnd == line.size()) return out;
         at = *runEnd;
     }
 }

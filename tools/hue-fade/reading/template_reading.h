@@ -20,8 +20,9 @@ class RunTemplateReader {
     using Made = std::variant<RunTemplateReader, std::string>;
     static Made For(std::string_view runTemplate);
 
-    // The text of a line; nothing when the line is not a sequence of runs of the template.
-    std::optional<std::string> Read(std::string_view line) const;
+    // Writes the text of a line at `out`, which has room for the line, and returns where it ends;
+    // null when the line is not a sequence of runs of the template.
+    char* Read(std::string_view line, char* out) const;
 
   private:
     using Pieces = std::vector<TemplateWriter::Piece>;

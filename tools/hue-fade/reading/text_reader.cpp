@@ -23,54 +23,60 @@ TextReader::TextReader(const FormatSettings& format, Grouping grouping)
     if (auto* reader = std::get_if<RunTemplateReader>(&made)) template_.emplace(std::move(*reader));
 }
 
-std::optional<std::string> TextReader::Read(std::span<const std::string_view> rows) const {
-    if (rows.size() != rowsPerLine_) return std::nullopt;
+char* TextReader::Read(std::span<const std::string_view> rows, char* out) const {
+    if (rows.size() != rowsPerLine_) return nullptr;
     if (format_ == OutputFormat::Ansi) {
         // The terminal's rows line up by their characters' columns, so they are read as code points.
         std::vector<Text> decoded;
         for (const std::string_view row : rows) {
             std::optional<Text> text = DecodeUtf8(row);
-            if (!text) return std::nullopt;
+            if (!text) return nullptr;
             decoded.push_back(std::move(*text));
         }
         const std::vector<TextView> views(decoded.begin(), decoded.end());
         const std::optional<Text> text = ReadTerminalRows(views, grouping_);
-        if (!text) return std::nullopt;
-        return EncodeUtf8(*text);
+        if (!text) return nullptr;
+        for (const char32_t c : *text) out = WriteUtf8(out, c);
+        return out;
     }
     const std::string_view line = rows[0];
-    if (!IsValidUtf8(line)) return std::nullopt;
-    std::optional<std::string> text;
+    if (!IsValidUtf8(line)) return nullptr;
     switch (format_) {
         case OutputFormat::Chat:
-            text = ReadChatLine(line);
-            break;
+            return ReadChatLine(line, out);
         case OutputFormat::Html:
-            text = ReadHtmlLine(line);
-            break;
+            return ReadHtmlLine(line, out);
         case OutputFormat::BbCode:
-            text = ReadBbCodeLine(line);
-            break;
+            return ReadBbCodeLine(line, out);
         case OutputFormat::Json:
-            text = ReadJsonLine(line);
-            break;
+            return ReadJsonLine(line, out);
         case OutputFormat::MiniMessage:
-            text = ReadMiniMessageLine(line);
-            break;
+            return ReadMiniMessageLine(line, out);
         case OutputFormat::Legacy:
-            text = ReadLegacyLine(line);
-            break;
+            return ReadLegacyLine(line, out);
         case OutputFormat::Bukkit:
-            text = ReadBukkitLine(line);
-            break;
-        case OutputFormat::Template:
-            if (template_) text = template_->Read(line);
-            break;
+            return ReadBukkitLine(line, out);
+        case OutputFormat::Template: {
+            if (!template_) return nullptr;
+            char* const end = template_->Read(line, out);
+            // A template's literal may match inside a character: such a cut is no text.
+            if (end && !IsValidUtf8(std::string_view(out, static_cast<std::size_t>(end - out))))
+                return nullptr;
+            return end;
+        }
         case OutputFormat::Ansi:
             break;
     }
-    // A template's literal may match inside a character: such a cut is no text.
-    if (text && !IsValidUtf8(*text)) return std::nullopt;
+    return nullptr;
+}
+
+std::optional<std::string> TextReader::Read(std::span<const std::string_view> rows) const {
+    std::size_t room = 0;
+    for (const std::string_view row : rows) room += row.size();
+    std::string text(room, '\0');
+    char* const end = Read(rows, text.data());
+    if (!end) return std::nullopt;
+    text.resize(static_cast<std::size_t>(end - text.data()));
     return text;
 }
 

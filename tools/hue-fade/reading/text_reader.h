@@ -29,9 +29,12 @@ class TextReader {
     // 3 for a wavy line in the terminal's form (raised, on the line, lowered), else 1.
     std::size_t RowsPerLine() const { return rowsPerLine_; }
 
-    // The text of one written line, given as its RowsPerLine() rows without their line endings;
-    // nothing when the line is not valid in the format, is not UTF-8, or comes in another number of
-    // rows. Always nothing for a format WhyNotReadable refuses.
+    // Writes the text of one written line, given as its RowsPerLine() rows without their line
+    // endings, at `out`, which has room for the rows' bytes together (a text is never longer than its
+    // line), and returns where the text ends. Null when the line is not valid in the format, is not
+    // UTF-8, or comes in another number of rows; always null for a format WhyNotReadable refuses.
+    char* Read(std::span<const std::string_view> rows, char* out) const;
+    // The same, as a string; nothing where that gives null.
     std::optional<std::string> Read(std::span<const std::string_view> rows) const;
 
   private:

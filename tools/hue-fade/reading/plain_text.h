@@ -1,0 +1,203 @@
+#pragma once
+
+// The readers' way through a written line: the text between markup copied many bytes at a time,
+// and the markup a writer puts before every run matched whole. A faded line holds a tag for every
+// character or two, so both have to be cheap.
+//
+// Every reader writes a line's text at a pointer with room for the whole line: markup and escapes
+// are never shorter than what they stand for, so the text written never runs ahead of the line read.
+#include <array>
+#include <bit>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <string_view>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+namespace hue {
+
+// The bytes that may start markup or an escape in a format; unused places repeat one of them.
+using StopBytes = std::array<char, 3>;
+
+// Whether a format's text may hold control characters (U+0000 to U+001F) as they are; JSON's may not.
+enum class Controls { AreText, Stop };
+
+// Copies the bytes of `line` from `at` to `out`, up to the first stop byte (or control character,
+// with Controls::Stop) or the line's end, and returns how many it copied. `out` has room for the
+// rest of the line from `at` (the text never runs ahead of the line), which is what lets sixteen
+// bytes be stored at once.
+template <Controls controls = Controls::AreText>
+inline std::size_t CopyUntilStop(std::string_view line, std::size_t at, char* out, const StopBytes& stops) {
+    std::size_t i = at;
+#if defined(__SSE2__)
+    const __m128i first = _mm_set1_epi8(stops[0]);
+    const __m128i second = _mm_set1_epi8(stops[1]);
+    const __m128i third = _mm_set1_epi8(stops[2]);
+    const __m128i lastControl = _mm_set1_epi8(0x1F);
+    for (; line.size() - i >= 16; i += 16) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(line.data() + i));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + (i - at)), bytes);
+        __m128i stop = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(bytes, first), _mm_cmpeq_epi8(bytes, second)),
+                                    _mm_cmpeq_epi8(bytes, third));
+        if constexpr (controls == Controls::Stop) {
+            // Unsigned: a byte is at most 0x1F when the larger of it and 0x1F is 0x1F.
+            stop = _mm_or_si128(stop, _mm_cmpeq_epi8(_mm_max_epu8(bytes, lastControl), lastControl));
+        }
+        if (const auto mask = static_cast<unsigned>(_mm_movemask_epi8(stop)))
+            return i - at + static_cast<std::size_t>(std::countr_zero(mask));
+    }
+#endif
+    for (; i < line.size(); ++i) {
+        const char c = line[i];
+        if (c == stops[0] || c == stops[1] || c == stops[2]) break;
+        if (controls == Controls::Stop && static_cast<unsigned char>(c) < 0x20) break;
+        out[i - at] = c;
+    }
+    return i - at;
+}
+
+// Whether `line` holds `literal` at `at`, in exactly those bytes.
+inline bool HoldsAt(std::string_view line, std::size_t at, std::string_view literal) {
+    return line.size() - at >= literal.size() &&
+           std::memcmp(line.data() + at, literal.data(), literal.size()) == 0;
+}
+
+// Which bytes are hex digits of either case.
+struct HexDigitBytes {
+    bool isDigit[256];
+    constexpr HexDigitBytes() : isDigit() {
+        for (int c = 0; c < 256; ++c)
+            isDigit[c] = (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f');
+    }
+};
+inline constexpr HexDigitBytes kHexDigitBytes;
+
+// Whether the six bytes from `at` are hex digits of either case; the caller knows they are there.
+inline bool SixHexDigitsAt(std::string_view line, std::size_t at) {
+    const auto* digits = reinterpret_cast<const unsigned char*>(line.data() + at);
+    bool all = true;
+    for (int k = 0; k < 6; ++k) all &= kHexDigitBytes.isDigit[digits[k]];
+    return all;
+}
+
+// Whether `line` holds, at `at`, `before`, six hex digits and `after`: a colour as a format writes it.
+inline bool HoldsColourAt(std::string_view line, std::size_t at, std::string_view before,
+                          std::string_view after) {
+    return line.size() - at >= before.size() + 6 + after.size() && HoldsAt(line, at, before) &&
+           SixHexDigitsAt(line, at + before.size()) && HoldsAt(line, at + before.size() + 6, after);
+}
+
+// How a format writes one run of one colour, for reading the runs of a faded line without the
+// general reading: `lead`, then the colour's six hex digits, `middle` and the run's text (or the text
+// first and then the colour), then `tail`. The text is at least one byte and holds none of
+// `textStops`, which hold the first byte of whatever markup or escape may follow it.
+struct RunLayout {
+    enum class Order { ColourFirst, TextFirst };
+    Order order;
+    std::string_view lead, middle, tail;
+    StopBytes textStops;
+    Controls controls = Controls::AreText;
+};
+
+// Whether `c` is ASCII that a run of `layout` may hold as it is.
+template <const RunLayout& layout>
+bool IsPlainAscii(char c) {
+    const bool stop = c == layout.textStops[0] || c == layout.textStops[1] || c == layout.textStops[2];
+    const bool control = layout.controls == Controls::Stop && static_cast<unsigned char>(c) < 0x20;
+    return static_cast<unsigned char>(c) < 0x80 && !stop && !control;
+}
+
+// A run's colour as `layout` writes it, lead, six digits and middle, when it fits in sixteen bytes:
+// those bytes as data, to be matched all at once.
+template <const RunLayout& layout>
+struct ColourPattern {
+    static constexpr std::size_t kLength = layout.lead.size() + 6 + layout.middle.size();
+    static constexpr bool kFits = layout.order == RunLayout::Order::ColourFirst && kLength <= 16;
+    struct Bytes {
+        std::array<char, 16> literal{};  // the lead's and the middle's bytes where they stand
+        unsigned literalPlaces = 0, digitPlaces = 0;
+    };
+    static constexpr Bytes kBytes = [] {
+        Bytes bytes;
+        std::size_t at = 0;
+        for (const char c : layout.lead) bytes.literalPlaces |= 1u << at, bytes.literal[at++] = c;
+        for (int k = 0; k < 6; ++k) bytes.digitPlaces |= 1u << at++;
+        for (const char c : layout.middle) bytes.literalPlaces |= 1u << at, bytes.literal[at++] = c;
+        return bytes;
+    }();
+};
+
+// Whether `line` holds the colour of `layout` at `at`: the lead, six hex digits, the middle.
+template <const RunLayout& layout>
+bool HoldsRunColourAt(std::string_view line, std::size_t at) {
+    using Pattern = ColourPattern<layout>;
+#if defined(__SSE2__)
+    if constexpr (Pattern::kFits) {
+        if (line.size() - at >= 16) {
+            const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(line.data() + at));
+            const __m128i literal =
+                _mm_loadu_si128(reinterpret_cast<const __m128i*>(Pattern::kBytes.literal.data()));
+            const auto same = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, literal)));
+            // Signed comparisons: a byte of 0x80 or more is negative, so it is below '0' and 'a'.
+            const __m128i letter = _mm_or_si128(bytes, _mm_set1_epi8(0x20));
+            const __m128i digit = _mm_or_si128(_mm_and_si128(_mm_cmpgt_epi8(bytes, _mm_set1_epi8('0' - 1)),
+                                                             _mm_cmplt_epi8(bytes, _mm_set1_epi8('9' + 1))),
+                                               _mm_and_si128(_mm_cmpgt_epi8(letter, _mm_set1_epi8('a' - 1)),
+                                                             _mm_cmplt_epi8(letter, _mm_set1_epi8('f' + 1))));
+            const auto digits = static_cast<unsigned>(_mm_movemask_epi8(digit));
+            return (same & Pattern::kBytes.literalPlaces) == Pattern::kBytes.literalPlaces &&
+                   (digits & Pattern::kBytes.digitPlaces) == Pattern::kBytes.digitPlaces;
+        }
+    }
+#endif
+    const std::size_t digits = at + layout.lead.size();
+    return HoldsAt(line, at, layout.lead) && line.size() - digits >= 6 && SixHexDigitsAt(line, digits) &&
+           HoldsAt(line, digits + 6, layout.middle);
+}
+
+// Reads the whole runs of `layout` from `at` on, writing their texts at `out` and moving it on, and
+// returns where they end: at the first thing that is not such a run, which the general reading takes.
+// A run with an escape in its text is left to it too.
+template <const RunLayout& layout>
+std::size_t ReadWholeRuns(std::string_view line, std::size_t at, char*& out) {
+    constexpr bool kColourFirst = layout.order == RunLayout::Order::ColourFirst;
+    // The first byte after a run's text.
+    constexpr std::string_view kAfterText =
+        kColourFirst ? (layout.tail.empty() ? layout.lead : layout.tail) : layout.middle;
+    constexpr char kFollowing = kAfterText[0];
+    while (true) {
+        std::size_t i = at;
+        if constexpr (kColourFirst) {
+            if (!HoldsRunColourAt<layout>(line, i)) return at;
+            i += ColourPattern<layout>::kLength;
+        } else {
+            if (!HoldsAt(line, i, layout.lead)) return at;
+            i += layout.lead.size();
+        }
+        // Copied before it is known to be a run's: what follows `out` is free.
+        std::size_t text = 1;
+        if (i + 1 < line.size() && IsPlainAscii<layout>(line[i]) && line[i + 1] == kFollowing) {
+            // A run of one ASCII character, the commonest, is told by comparisons alone: the next
+            // run's place is then known ahead, not only once the bytes have been searched.
+            *out = line[i];
+        } else {
+            text = CopyUntilStop<layout.controls>(line, i, out, layout.textStops);
+            if (text == 0) return at;
+        }
+        i += text;
+        if constexpr (!kColourFirst) {
+            if (!HoldsAt(line, i, layout.middle)) return at;
+            i += layout.middle.size();
+            if (line.size() - i < 6 || !SixHexDigitsAt(line, i)) return at;
+            i += 6;
+        }
+        if (!HoldsAt(line, i, layout.tail)) return at;
+        out += text;
+        at = i + layout.tail.size();
+    }
+}
+
+}  // namespace hue
