@@ -94,6 +94,15 @@ char32_t* DecodeUtf8Replacing(std::string_view bytes, char32_t* out, std::size_t
             ++at;
             continue;
         }
+        // Two bytes, as the letters of Latin, Greek and Cyrillic with accents take, read here.
+        if (lead >= 0xC2 && lead <= 0xDF && at + 1 < bytes.size()) {
+            const auto next = static_cast<unsigned char>(bytes[at + 1]);
+            if ((next & 0xC0) == 0x80) {
+                *out++ = static_cast<char32_t>((lead & 0x1F) << 6 | (next & 0x3F));
+                at += 2;
+                continue;
+            }
+        }
         const Sequence sequence = SequenceAt(bytes, at);
         if (sequence.wellFormed) {
             *out++ = sequence.codePoint;

@@ -12,6 +12,7 @@
 #include "tools/hue-fade/bytes/output_buffer.h"
 #include "tools/hue-fade/formats/line_writer.h"
 #include "tools/hue-fade/ramp/colour_runs.h"
+#include "tools/hue-fade/ramp/length_cache.h"
 #include "tools/hue-fade/ramp/line_ramp.h"
 #include "tools/hue-fade/text/character_groups.h"
 #include "tools/hue-fade/text/line_decoder.h"
@@ -62,13 +63,17 @@ class LineFader {
     Grouper grouper_;
     std::map<std::size_t, std::unique_ptr<LineWriter>> writers_;
     LineWriter* writer_;  // at the settings' step, which most lines take
-    // For the length limit: the line written once, and the runs of other steps.
-    StringSink trialSink_;
-    OutputBuffer trial_{trialSink_};
+    // For the length limit: the runs of other steps.
     LineRamp places_;
     std::vector<ColourRun> runs_;
-    // RunsLength by the line's groups and the step: lines of one length share it.
-    std::map<std::pair<std::size_t, std::size_t>, std::optional<std::size_t>> runsLengths_;
+    // RunsLength by the line's groups, at every step tried so far: lines of one length share it.
+    struct StepLength {
+        bool made = false;
+        std::optional<std::size_t> length;  // nothing when a run's length cannot be told
+    };
+    LengthCache<std::vector<StepLength>> runsLengths_;
+    // The step the last line of as many groups took.
+    LengthCache<std::size_t> lastSteps_;
 };
 
 }  // namespace hue

@@ -1,5 +1,7 @@
 #include "tools/hue-fade/hue_fade.h"
 
+#include <algorithm>
+
 #include "tools/hue-fade/bytes/utf16_length.h"
 
 namespace hue {
@@ -42,43 +44,57 @@ FadeResult LineFader::Fade(std::string_view line, OutputBuffer& output) {
 }
 
 std::optional<std::size_t> LineFader::RunsLength(std::size_t groups, std::size_t step) {
-    const auto [kept, made] = runsLengths_.try_emplace({groups, step});
-    if (!made) return kept->second;
+    std::vector<StepLength>& steps =
+        runsLengths_.For(groups, [](std::size_t, std::vector<StepLength>& kept) { kept.clear(); });
+    if (steps.size() <= step) steps.resize(step + 1);
+    StepLength& kept = steps[step];
+    if (kept.made) return kept.length;
+    kept.made = true;
     // The runs of the places: a run of places is a run of their groups.
     const LineWriter& writer = WriterAt(step);
     RampRuns(places_, (groups + step - 1) / step, writer.RunValues(), runs_);
     std::size_t length = 0;
     for (const ColourRun& run : runs_) {
         const std::optional<std::size_t> runLength = writer.RunLength(run.colour);
-        if (!runLength) return kept->second = std::nullopt;
+        if (!runLength) return kept.length = std::nullopt;
         length += *runLength;
     }
-    return kept->second = length;
+    return kept.length = length;
 }
 
 FadeResult LineFader::FadeWithin(const GroupedLine& line, std::size_t maxLength, OutputBuffer& output) {
-    // Written once at the least step: the text's part of the length is the same at every step, so
-    // the length at any other follows from the runs alone.
-    const std::size_t least = settings_.ramp.step;
-    trialSink_.text.clear();
-    WriterAt(least).Write(line, trial_);
-    trial_.Flush();
-    const std::string_view written = trialSink_.text;
-    const std::size_t length = Utf16Length(written) - 1;  // not the newline
-    if (length <= maxLength) {
-        output.Append(written);
-        return {};
-    }
     const std::size_t groups = line.GroupCount();
-    const std::optional<std::size_t> runsAtLeast = RunsLength(groups, least);
-    if (!runsAtLeast || groups <= least) return {FadeResult::Outcome::TooLong, length};
-    const std::size_t textLength = length - *runsAtLeast;
+    const std::size_t least = settings_.ramp.step;
+    // Written once, at the step the last line of as many groups took (lines of one length mostly
+    // take one step), at first the least.
+    std::size_t& lastStep = lastSteps_.For(groups, [least](std::size_t, std::size_t& step) { step = least; });
+    const std::size_t tried = lastStep;
+    const std::size_t before = output.Committed();
+    WriterAt(tried).Write(line, output);
+    const std::size_t bytes = output.Committed() - before;
+    const std::size_t length = Utf16Length(output.Last(bytes)) - 1;  // not the newline
+    if (tried == least && length <= maxLength) return {};
+    const std::optional<std::size_t> runsTried = RunsLength(groups, tried);
+    if (!runsTried) {
+        // The runs do not tell the length, so only the least step is ever tried.
+        output.TakeBack(bytes);
+        return {FadeResult::Outcome::TooLong, length};
+    }
+    // The text's part of the length is the same at every step, so the length at any other step
+    // follows from its runs alone.
+    const std::size_t textLength = length - *runsTried;
     auto lengthAt = [&](std::size_t step) { return textLength + *RunsLength(groups, step); };
     // A step as long as the line gives it one colour, the shortest it can be.
-    if (const std::size_t shortest = lengthAt(groups); shortest > maxLength)
+    const std::size_t longest = std::max(groups, least);
+    if (const std::size_t shortest = lengthAt(longest); shortest > maxLength) {
+        output.TakeBack(bytes);
         return {FadeResult::Outcome::TooLong, shortest};
-    std::size_t step = least + 1;
+    }
+    std::size_t step = least;
     while (lengthAt(step) > maxLength) ++step;
+    lastStep = step;
+    if (step == tried) return {};
+    output.TakeBack(bytes);
     WriterAt(step).Write(line, output);
     return {};
 }

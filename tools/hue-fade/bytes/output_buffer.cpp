@@ -32,6 +32,7 @@ void OutputBuffer::Append(std::string_view bytes) {
 
 bool OutputBuffer::Flush() {
     if (!failed_ && size_ > 0) failed_ = !sink_.Write(std::string_view(data_.get(), size_));
+    handedOn_ += size_;
     size_ = 0;
     return !failed_;
 }

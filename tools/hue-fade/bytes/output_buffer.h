@@ -45,6 +45,19 @@ class OutputBuffer {
     void Append(std::string_view bytes);
 
     std::size_t Pending() const { return size_; }
+    // How many bytes have been committed in all, pending or handed on.
+    std::size_t Committed() const { return handedOn_ + size_; }
+    // The last `count` bytes committed, which must still be pending: a writer reserves once for its
+    // line, so the line stays whole in the buffer. For looking at a line just written, and taking it
+    // back when it is not wanted after all.
+    std::string_view Last(std::size_t count) const {
+        if (count > size_) std::abort();
+        return std::string_view(data_.get() + size_ - count, count);
+    }
+    void TakeBack(std::size_t count) {
+        if (count > size_) std::abort();
+        size_ -= count;
+    }
     // Hands everything pending to the sink; false once the sink has failed.
     bool Flush();
     bool Failed() const { return failed_; }
@@ -55,6 +68,7 @@ class OutputBuffer {
     std::unique_ptr<char[]> data_;
     std::size_t size_ = 0;
     std::size_t capacity_ = 0;
+    std::size_t handedOn_ = 0;
     char* reservedEnd_ = nullptr;
 };
 

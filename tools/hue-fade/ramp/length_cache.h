@@ -15,9 +15,10 @@ class LengthCache {
     static constexpr bool IsKept(std::size_t length) { return length <= kKeptLengths; }
 
     // The entry of `length`, made by `make(length, entry)` when it is not kept yet. An entry is
-    // reused: `make` finds what it made for another length and replaces it.
+    // reused: `make` finds what it made for another length and replaces it. The caller may add to
+    // it what it works out later for the same length.
     template <class MakeFn>
-    const Entry& For(std::size_t length, MakeFn&& make) {
+    Entry& For(std::size_t length, MakeFn&& make) {
         Slot& slot = IsKept(length) ? short_[length] : long_;
         if (!slot.made || slot.length != length) {
             make(length, slot.entry);
