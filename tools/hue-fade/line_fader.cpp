@@ -37,7 +37,8 @@ LineWriter& LineFader::WriterAt(std::size_t step) {
 FadeResult LineFader::Fade(std::string_view line, OutputBuffer& output) {
     const std::optional<TextView> text = decoder_.Decode(line);
     if (!text) return {FadeResult::Outcome::NotUtf8};
-    const GroupedLine groups = grouper_.Group(*text);
+    GroupedLine groups = grouper_.Group(*text);
+    if (decoder_.LastWasValid()) groups.bytes = line;
     if (settings_.maxLength) return FadeWithin(groups, *settings_.maxLength, output);
     writer_->Write(groups, output);
     return {};

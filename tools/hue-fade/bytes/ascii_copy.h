@@ -87,12 +87,41 @@ inline std::size_t CopyPlainAscii(const char32_t* text, std::size_t count, char*
     return i;
 }
 
+// Whether the first `count` (at most sixteen) of the sixteen code points from `text` are printable
+// ASCII that the format does not escape; if so, they are written at `out` as sixteen bytes.
+inline bool PutShortPlainAscii(const char32_t* text, std::size_t count, char* out,
+                               const EscapedAscii& escaped) {
+#if defined(__SSE2__)
+    const __m128i bytes = SixteenAsBytes(text);
+    const __m128i special = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(bytes, _mm_set1_epi8(escaped[0])),
+                                                      _mm_cmpeq_epi8(bytes, _mm_set1_epi8(escaped[1]))),
+                                         _mm_cmpeq_epi8(bytes, _mm_set1_epi8(escaped[2])));
+    const auto plain =
+        static_cast<unsigned>(_mm_movemask_epi8(_mm_andnot_si128(special, PrintableAscii(bytes))));
+    const unsigned wanted = (1u << count) - 1;
+    if ((plain & wanted) != wanted) return false;
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out), bytes);
+    return true;
+#else
+    (void)text, (void)count, (void)out, (void)escaped;
+    return false;
+#endif
+}
+
 // Writes the text of a run: printable ASCII that the format does not escape many at a time where it
-// can, every other character through `putCharacter`.
+// can, every other character through `putCharacter`. The line's code points can be read up to
+// `lineEnd`, and the room at `out` is at least four bytes for each of them from the run's start.
 template <class PutCharacterFn>
-char* PutRunText(char* out, TextView text, const EscapedAscii& escaped, PutCharacterFn putCharacter) {
-    // A fast gradient over a short line gives every character a run of its own.
-    if (text.size() == 1) return putCharacter(out, text[0]);
+char* PutRunText(char* out, TextView text, const char32_t* lineEnd, const EscapedAscii& escaped,
+                 PutCharacterFn putCharacter) {
+    // A fast gradient gives every character or every few a run of their own: sixteen at once when
+    // that many can be read and written, else one at a time.
+    if (text.size() < 16) {
+        if (lineEnd - text.data() >= 16 && PutShortPlainAscii(text.data(), text.size(), out, escaped))
+            return out + text.size();
+        for (const char32_t c : text) out = putCharacter(out, c);
+        return out;
+    }
     std::size_t i = 0;
     while (i < text.size()) {
         const std::size_t copied = CopyPlainAscii(text.data() + i, text.size() - i, out, escaped);

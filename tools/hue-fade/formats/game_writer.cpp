@@ -5,6 +5,7 @@
 #include "tools/hue-fade/bytes/ascii_copy.h"
 #include "tools/hue-fade/bytes/hex_digits.h"
 #include "tools/hue-fade/bytes/put.h"
+#include "tools/hue-fade/bytes/run_bytes.h"
 #include "tools/hue-fade/bytes/utf16_length.h"
 #include "tools/hue-fade/formats/minimessage_text.h"
 
@@ -132,6 +133,8 @@ void GameWriter::ForEachRun(const GroupedLine& line, const std::vector<HexRun>& 
 // once, on a first component of no text that the others inherit from. An empty line is [""], the
 // empty text.
 void GameWriter::WriteJson(const GroupedLine& line, const Kept& kept, OutputBuffer& output) const {
+    const char32_t* const lineEnd = line.text.data() + line.text.size();
+    RunBytes runBytes(line);
     const std::string_view style = GameFormOf(style_).json;
     char* out = output.Reserve(style.size() + 16 + kept.runs.size() * kJsonRunMaxLength +
                                line.text.size() * 6 + 8 + kWordScratch);
@@ -147,7 +150,7 @@ void GameWriter::WriteJson(const GroupedLine& line, const Kept& kept, OutputBuff
         if (!first) *out++ = ',';
         first = false;
         out = Put(out, "{\"text\":\"");
-        out = PutRunText(out, text, kJsonEscapes, PutJsonCharacter);
+        out = PutRunTextOrBytes(out, text, runBytes, lineEnd, kJsonEscapes, PutJsonCharacter);
         out = Put(out, "\",\"color\":\"#");
         out = PutWord(out, hex | (std::uint64_t{'"'} << 48), 7);
         *out++ = '}';
@@ -159,6 +162,8 @@ void GameWriter::WriteJson(const GroupedLine& line, const Kept& kept, OutputBuff
 
 // MiniMessage: the style's tag at the start, <#RRGGBB> before every run; '<' and '\' escaped.
 void GameWriter::WriteMiniMessage(const GroupedLine& line, const Kept& kept, OutputBuffer& output) const {
+    const char32_t* const lineEnd = line.text.data() + line.text.size();
+    RunBytes runBytes(line);
     const std::string_view style = MiniMessageStyleTag(style_);
     char* out = output.Reserve(style.size() + (kept.runs.size() + kept.openings.size()) * 9 +
                                line.text.size() * 5 + 1 + sizeof(GroupOpening));
@@ -169,7 +174,8 @@ void GameWriter::WriteMiniMessage(const GroupedLine& line, const Kept& kept, Out
         ForEachRun(line, kept.runs, [&](std::uint64_t hex, TextView text) {
             out = PutWord(out, Prefix('<', '#') | (hex << 16), 8);
             *out++ = '>';
-            out = PutRunText(out, text, kMiniMessageEscapes, PutMiniMessageCharacter);
+            out =
+                PutRunTextOrBytes(out, text, runBytes, lineEnd, kMiniMessageEscapes, PutMiniMessageCharacter);
         });
     }
     *out++ = '\n';
@@ -179,16 +185,18 @@ void GameWriter::WriteMiniMessage(const GroupedLine& line, const Kept& kept, Out
 // Legacy or Bukkit colour codes before every run and the style's code after each, since a colour
 // code ends the style. The codes have no escapes: the text passes as it is.
 void GameWriter::WriteCodes(const GroupedLine& line, const Kept& kept, OutputBuffer& output) const {
+    const char32_t* const lineEnd = line.text.data() + line.text.size();
+    RunBytes runBytes(line);
     char* out = output.Reserve((kept.runs.size() + kept.openings.size()) * sizeof(GroupOpening) +
                                line.text.size() * 4 + 1 + sizeof(GroupOpening));
     if (!kept.openings.empty()) {
         out = PutOpeningsLine(out, line, kept.openings.data(), PutCharacter);
     } else {
-        auto put = [&out](const GroupOpening& opening, TextView text) {
+        auto put = [&out, &runBytes, lineEnd](const GroupOpening& opening, TextView text) {
             // Copied whole, and on by its length: the next write covers the rest.
             std::memcpy(out, &opening, sizeof opening);
             out += opening.length;
-            out = PutRunText(out, text, kNoEscapes, PutCharacter);
+            out = PutRunTextOrBytes(out, text, runBytes, lineEnd, kNoEscapes, PutCharacter);
         };
         if (!kept.runOpenings.empty()) {
             const GroupOpening* opening = kept.runOpenings.data();

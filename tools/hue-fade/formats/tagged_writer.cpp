@@ -121,7 +121,8 @@ void TaggedWriter::WriteRuns(const GroupedLine& line, const Kept& kept, PutChara
             out = PutOpening(out, run.hexDigits, run.raise);
         }
         const std::size_t end = line.GroupEnd(run.end - 1);
-        out = PutRunText(out, TextView(text + start, end - start), escaped, putCharacter);
+        out = PutRunText(out, TextView(text + start, end - start), text + line.text.size(), escaped,
+                         putCharacter);
         start = end;
         const GroupOpening& closing = ClosingOf(run.raise);
         std::memcpy(out, &closing, sizeof(GroupOpening));

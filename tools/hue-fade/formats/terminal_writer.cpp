@@ -158,7 +158,8 @@ void TerminalWriter::WriteFlat(const GroupedLine& line, const Kept& kept, Output
         for (const ColourRun& run : kept.runs) {
             out = PutColourEscape(out, escapeStart_, run.colour);
             const std::size_t end = line.GroupEnd(run.end - 1);
-            out = PutRunText(out, TextView(text + start, end - start), kNoEscapes, PutVisibleInline);
+            out = PutRunText(out, TextView(text + start, end - start), text + length, kNoEscapes,
+                             PutVisibleInline);
             start = end;
         }
     }

@@ -5,9 +5,9 @@
 namespace hue {
 
 GroupedLine Grouper::Group(TextView text) {
-    if (grouping_ == Grouping::CodePoints) return {text, {}};
+    if (grouping_ == Grouping::CodePoints) return {text, {}, {}};
     FindGraphemeClusters(text, ends_);
-    return {text, ends_};
+    return {text, ends_, {}};
 }
 
 }  // namespace hue

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <span>
+#include <string_view>
 #include <vector>
 
 #include "fade/text.h"
@@ -16,6 +17,9 @@ struct GroupedLine {
     TextView text;
     // The end of every group in `text`; none when every code point is a group of its own.
     std::span<const std::size_t> groupEnds;
+    // The UTF-8 the text was read from, when it was valid as it stood (so it is the text's own
+    // encoding); else empty. A writer may copy a long run's bytes from it.
+    std::string_view bytes;
 
     bool GroupsAreCodePoints() const { return groupEnds.empty(); }
     std::size_t GroupCount() const { return GroupsAreCodePoints() ? text.size() : groupEnds.size(); }

@@ -14,6 +14,7 @@ std::optional<TextView> LineDecoder::Decode(std::string_view bytes) {
     }
     std::size_t replaced = 0;
     const char32_t* end = DecodeUtf8Replacing(bytes, text_.get(), replaced);
+    lastWasValid_ = replaced == 0;
     if (replaced > 0 && invalid_ == InvalidInput::Error) return std::nullopt;
     return TextView(text_.get(), static_cast<std::size_t>(end - text_.get()));
 }

@@ -20,11 +20,14 @@ class LineDecoder {
     // The line's code points, valid until the next call; nothing when it is not valid UTF-8 and
     // such lines are refused.
     std::optional<TextView> Decode(std::string_view bytes);
+    // Whether the last line decoded was valid UTF-8, with nothing replaced.
+    bool LastWasValid() const { return lastWasValid_; }
 
   private:
     InvalidInput invalid_;
     std::unique_ptr<char32_t[]> text_;
     std::size_t capacity_ = 0;
+    bool lastWasValid_ = false;
 };
 
 }  // namespace hue

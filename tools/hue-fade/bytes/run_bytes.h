@@ -1,0 +1,155 @@
+#pragma once
+
+// A long run's text copied from the UTF-8 the line was read from, rather than encoded again from its
+// code points: a slow gradient over a long line gives runs of dozens or hundreds of characters, and
+// copying their bytes touches a quarter of the memory.
+#include <bit>
+#include <cstddef>
+#include <cstring>
+#include <string_view>
+
+#include "fade/text.h"
+#include "tools/hue-fade/bytes/ascii_copy.h"
+#include "tools/hue-fade/text/character_groups.h"
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+namespace hue {
+
+#if defined(__SSE2__)
+// The places in sixteen bytes of UTF-8 where a code point starts: at every byte that is not a
+// continuation byte (0x80 to 0xBF, below -64 as signed bytes).
+inline unsigned CodePointStarts(__m128i sixteen) {
+    return ~static_cast<unsigned>(_mm_movemask_epi8(_mm_cmplt_epi8(sixteen, _mm_set1_epi8(-64)))) & 0xFFFF;
+}
+#endif
+
+// How many bits of a sixteen-bit mask are set, without a popcount instruction, which not every
+// target has.
+inline unsigned CountOfSixteen(unsigned mask) {
+    mask = mask - ((mask >> 1) & 0x5555);
+    mask = (mask & 0x3333) + ((mask >> 2) & 0x3333);
+    mask = (mask + (mask >> 4)) & 0x0F0F;
+    return (mask + (mask >> 8)) & 0x1F;
+}
+
+// Where the code point `count` code points on from `from` starts, in valid UTF-8.
+inline std::size_t SkipCodePoints(std::string_view bytes, std::size_t from, std::size_t count) {
+    std::size_t at = from;
+#if defined(__SSE2__)
+    // Sixty-four bytes hold no more than sixty-four starts: while that many are left to skip, they
+    // are passed whole and their starts counted together.
+    while (count >= 64 && bytes.size() - at >= 64) {
+        __m128i starts = _mm_setzero_si128();
+        for (int k = 0; k < 4; ++k) {
+            const __m128i sixteen =
+                _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes.data() + at + 16 * k));
+            starts = _mm_add_epi8(
+                starts, _mm_andnot_si128(_mm_cmplt_epi8(sixteen, _mm_set1_epi8(-64)), _mm_set1_epi8(1)));
+        }
+        const __m128i sums = _mm_sad_epu8(starts, _mm_setzero_si128());
+        count -= static_cast<std::size_t>(_mm_cvtsi128_si32(sums) + _mm_extract_epi16(sums, 4));
+        at += 64;
+    }
+    while (count > 0 && bytes.size() - at >= 16) {
+        unsigned starts =
+            CodePointStarts(_mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes.data() + at)));
+        const unsigned inBlock = CountOfSixteen(starts);
+        if (inBlock <= count) {
+            count -= inBlock;
+            at += 16;
+            continue;
+        }
+        // The start `count` starts on: the first `count` of them are passed over.
+        for (; count > 0; --count) starts &= starts - 1;
+        return at + static_cast<std::size_t>(std::countr_zero(starts));
+    }
+    // On from inside a code point, when the blocks ended in one.
+    while (at < bytes.size() && (static_cast<unsigned char>(bytes[at]) & 0xC0) == 0x80) ++at;
+#endif
+    for (; count > 0; --count) {
+        ++at;
+        while (at < bytes.size() && (static_cast<unsigned char>(bytes[at]) & 0xC0) == 0x80) ++at;
+    }
+    return at;
+}
+
+// The bytes of a line's runs, one run after another.
+class RunBytes {
+  public:
+    explicit RunBytes(const GroupedLine& line) : bytes_(line.bytes), text_(line.text.data()) {}
+
+    // Whether the line's bytes are known.
+    bool Known() const { return !bytes_.empty(); }
+    // The bytes of `run`, a piece of the line's text that comes after every run asked for before.
+    std::string_view Of(TextView run) {
+        const std::size_t start =
+            SkipCodePoints(bytes_, byte_, static_cast<std::size_t>(run.data() - text_) - codePoint_);
+        const std::size_t end = SkipCodePoints(bytes_, start, run.size());
+        codePoint_ = static_cast<std::size_t>(run.data() - text_) + run.size();
+        byte_ = end;
+        return bytes_.substr(start, end - start);
+    }
+
+  private:
+    std::string_view bytes_;
+    const char32_t* text_;
+    std::size_t codePoint_ = 0, byte_ = 0;  // where the last run asked for ended
+};
+
+// Writes a run's text from its UTF-8: bytes copied sixteen at a time while they are printable ASCII
+// that the format does not escape or belong to characters beyond ASCII, every other (ASCII) character
+// through `putCharacter`. Only for formats that write every character beyond ASCII as its UTF-8.
+// The room at `out` is at least the run's bytes and sixteen more.
+template <class PutCharacterFn>
+char* PutRunBytes(char* out, std::string_view bytes, const EscapedAscii& escaped,
+                  PutCharacterFn putCharacter) {
+    std::size_t i = 0;
+#if defined(__SSE2__)
+    __m128i escapedBytes[3];
+    for (int k = 0; k < 3; ++k) escapedBytes[k] = _mm_set1_epi8(escaped[k]);
+    while (bytes.size() - i >= 16) {
+        const __m128i sixteen = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes.data() + i));
+        const __m128i special = _mm_or_si128(
+            _mm_or_si128(_mm_cmpeq_epi8(sixteen, escapedBytes[0]), _mm_cmpeq_epi8(sixteen, escapedBytes[1])),
+            _mm_cmpeq_epi8(sixteen, escapedBytes[2]));
+        // Signed, a byte of 0x80 or more is negative.
+        const __m128i beyondAscii = _mm_cmplt_epi8(sixteen, _mm_setzero_si128());
+        const __m128i plain = _mm_or_si128(beyondAscii, _mm_andnot_si128(special, PrintableAscii(sixteen)));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out), sixteen);
+        const auto mask = static_cast<unsigned>(_mm_movemask_epi8(plain));
+        if (mask == 0xFFFF) {
+            out += 16;
+            i += 16;
+            continue;
+        }
+        const auto taken = static_cast<std::size_t>(std::countr_one(mask));
+        out = putCharacter(out + taken, static_cast<unsigned char>(bytes[i + taken]));
+        i += taken + 1;
+    }
+#endif
+    for (; i < bytes.size(); ++i) {
+        const auto c = static_cast<unsigned char>(bytes[i]);
+        if (c >= 0x80) {
+            *out++ = static_cast<char>(c);
+        } else {
+            out = putCharacter(out, c);
+        }
+    }
+    return out;
+}
+
+// A run's text: from its bytes when it is long and they are known, else from its code points (see
+// PutRunText and PutRunBytes for what `putCharacter` and the room must be).
+template <class PutCharacterFn>
+char* PutRunTextOrBytes(char* out, TextView text, RunBytes& bytes, const char32_t* lineEnd,
+                        const EscapedAscii& escaped, PutCharacterFn putCharacter) {
+    constexpr std::size_t kLongRun = 16;
+    if (text.size() >= kLongRun && bytes.Known())
+        return PutRunBytes(out, bytes.Of(text), escaped, putCharacter);
+    return PutRunText(out, text, lineEnd, escaped, putCharacter);
+}
+
+}  // namespace hue
