@@ -89,8 +89,8 @@ inline std::size_t CopyPlainAscii(const char32_t* text, std::size_t count, char*
 
 // Whether the first `count` (at most sixteen) of the sixteen code points from `text` are printable
 // ASCII that the format does not escape; if so, they are written at `out` as sixteen bytes.
-inline bool PutShortPlainAscii(const char32_t* text, std::size_t count, char* out,
-                               const EscapedAscii& escaped) {
+[[gnu::always_inline]] inline bool PutShortPlainAscii(const char32_t* text, std::size_t count, char* out,
+                                                      const EscapedAscii& escaped) {
 #if defined(__SSE2__)
     const __m128i bytes = SixteenAsBytes(text);
     const __m128i special = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(bytes, _mm_set1_epi8(escaped[0])),
@@ -108,20 +108,9 @@ inline bool PutShortPlainAscii(const char32_t* text, std::size_t count, char* ou
 #endif
 }
 
-// Writes the text of a run: printable ASCII that the format does not escape many at a time where it
-// can, every other character through `putCharacter`. The line's code points can be read up to
-// `lineEnd`, and the room at `out` is at least four bytes for each of them from the run's start.
+// The text of a long run: see PutRunText.
 template <class PutCharacterFn>
-char* PutRunText(char* out, TextView text, const char32_t* lineEnd, const EscapedAscii& escaped,
-                 PutCharacterFn putCharacter) {
-    // A fast gradient gives every character or every few a run of their own: sixteen at once when
-    // that many can be read and written, else one at a time.
-    if (text.size() < 16) {
-        if (lineEnd - text.data() >= 16 && PutShortPlainAscii(text.data(), text.size(), out, escaped))
-            return out + text.size();
-        for (const char32_t c : text) out = putCharacter(out, c);
-        return out;
-    }
+char* PutLongRunText(char* out, TextView text, const EscapedAscii& escaped, PutCharacterFn putCharacter) {
     std::size_t i = 0;
     while (i < text.size()) {
         const std::size_t copied = CopyPlainAscii(text.data() + i, text.size() - i, out, escaped);
@@ -129,6 +118,34 @@ char* PutRunText(char* out, TextView text, const char32_t* lineEnd, const Escape
         i += copied;
         if (i < text.size()) out = putCharacter(out, text[i++]);
     }
+    return out;
+}
+
+// Writes the text of a run: printable ASCII that the format does not escape many at a time where it
+// can, every other character through `putCharacter`. The line's code points can be read up to
+// `lineEnd`, and the room at `out` is at least four bytes for each of them from the run's start.
+// Written where it is called: a fast gradient gives every character or every few a run of their own,
+// which then cost a few instructions each.
+template <class PutCharacterFn>
+inline char* PutRunText(char* out, TextView text, const char32_t* lineEnd, const EscapedAscii& escaped,
+                        PutCharacterFn putCharacter) {
+    // One plain character, the commonest run of a fast gradient, as it is.
+    if (text.size() == 1) {
+        const char32_t c = text[0];
+        if (c >= 0x20 && c < 0x7F && c != static_cast<unsigned char>(escaped[0]) &&
+            c != static_cast<unsigned char>(escaped[1]) && c != static_cast<unsigned char>(escaped[2])) {
+            *out = static_cast<char>(c);
+            return out + 1;
+        }
+        return putCharacter(out, c);
+    }
+    if (text.size() >= 16) return PutLongRunText(out, text, escaped, putCharacter);
+    // Sixteen at once when there are more than a few and that many can be read and written, else one
+    // at a time.
+    if (text.size() >= 4 && lineEnd - text.data() >= 16 &&
+        PutShortPlainAscii(text.data(), text.size(), out, escaped))
+        return out + text.size();
+    for (const char32_t c : text) out = putCharacter(out, c);
     return out;
 }
 

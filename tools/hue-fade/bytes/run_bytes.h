@@ -144,8 +144,9 @@ char* PutRunBytes(char* out, std::string_view bytes, const EscapedAscii& escaped
 // A run's text: from its bytes when it is long and they are known, else from its code points (see
 // PutRunText and PutRunBytes for what `putCharacter` and the room must be).
 template <class PutCharacterFn>
-char* PutRunTextOrBytes(char* out, TextView text, RunBytes& bytes, const char32_t* lineEnd,
-                        const EscapedAscii& escaped, PutCharacterFn putCharacter) {
+[[gnu::always_inline]] inline char* PutRunTextOrBytes(char* out, TextView text, RunBytes& bytes,
+                                                      const char32_t* lineEnd, const EscapedAscii& escaped,
+                                                      PutCharacterFn putCharacter) {
     constexpr std::size_t kLongRun = 16;
     if (text.size() >= kLongRun && bytes.Known())
         return PutRunBytes(out, bytes.Of(text), escaped, putCharacter);
