@@ -1,6 +1,7 @@
 """Compares two hue-fade executables byte for byte over a corpus of options and lines: every format
 with and without the wave, each style, clusters, OKLab, 2 and 16 colours, the announcement, the
-preview at every depth, and lines of 0 to 100,003 characters that hold markup characters, emoji,
+preview at every depth, both ramps, phases, steps, length limits, templates and code characters, and
+lines of 0 to 100,003 characters that hold markup characters, emoji,
 flags, combining marks, controls, tabs and bad UTF-8. Prints each difference and exits 1 if any.
 
 Usage: hue_fade_identity.py OLD NEW"""
@@ -31,7 +32,11 @@ INPUT = ('\n'.join(LINES + ASCII) + '\n').encode()
 # Bad UTF-8 in short and long lines, and a line ending in \r\n.
 INPUT += b'ab\xffcd\n' + b'x' * 300 + b'\xc3\n' + ('y' * 5000).encode() + b'\xed\xa0\x80z\r\n'
 
-FORMATS = ['chat', 'html', 'bbcode', 'ansi', 'json', 'minimessage', 'legacy']
+FORMATS = ['chat', 'html', 'bbcode', 'ansi', 'json', 'minimessage', 'legacy', 'bukkit']
+GAME_FORMATS = ['json', 'minimessage', 'legacy', 'bukkit']
+# Short and long pieces around the text, the text twice, digits of both cases, and braces.
+TEMPLATES = ['<##{hex}>{text}', '{text}[{HEX}]{hex}|', '{{{HEX}}}{text}{{/}}', '{text}{text}',
+             '<span data-colour="{hex}" class="gradient-run-of-one-colour-with-a-long-name">{text}</span>']
 WAVE_FORMATS = {'chat', 'html', 'bbcode', 'ansi'}
 SIXTEEN = ','.join('%02X%02X%02X' % (17 * i, 255 - 17 * i, (97 * i) % 256) for i in range(16))
 
@@ -50,6 +55,22 @@ def option_sets():
         if fmt in WAVE_FORMATS:
             yield base + ['--wavy']
             yield base + ['--wavy', '--clusters', '--style', 'strike']
+    for fmt in GAME_FORMATS:
+        base = ['--format', fmt]
+        yield base + ['--ramp', 'chat']
+        yield base + ['--phase', '0.3', '--colours', 'FF0000,00FF00,0000FF']
+        yield base + ['--phase', '-0.75', '--clusters']
+        yield base + ['--step', '3']
+        yield base + ['--max-length', '200']
+        yield base + ['--max-length', '2000', '--step', '2', '--clusters']
+    for code in ('&', '\u00a7'):
+        yield ['--format', 'legacy', '--code-char', code, '--style', 'bold']
+        yield ['--format', 'bukkit', '--code-char', code]
+    for template in TEMPLATES:
+        yield ['--format', 'template', '--template', template]
+        yield ['--format', 'template', '--template', template, '--step', '2', '--ramp', 'chat']
+    yield ['--format', 'minimessage', '--compact', '--style', 'italic']
+    yield ['--format', 'html', '--step', '4', '--max-length', '3000']
     for depth, colour in itertools.product(('24', '256', '16'), ('always', 'never')):
         yield ['--preview', '--color=' + colour, '--depth', depth]
         yield ['--preview', '--color=' + colour, '--depth', depth, '--clusters']

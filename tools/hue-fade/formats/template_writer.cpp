@@ -1,5 +1,9 @@
 #include "tools/hue-fade/formats/template_writer.h"
 
+#include <algorithm>
+#include <cstring>
+
+#include "tools/hue-fade/bytes/ascii_copy.h"
 #include "tools/hue-fade/bytes/hex_digits.h"
 #include "tools/hue-fade/bytes/put.h"
 #include "tools/hue-fade/bytes/utf16_length.h"
@@ -68,29 +72,95 @@ TemplateWriter::TemplateWriter(const FormatSettings& settings, const LineRamp& r
         }
         if (piece.slot == Slot::RunText) ++textCopies_;
     }
+    if (textCopies_ == 1) {
+        const auto text = std::find_if(pieces_.begin(), pieces_.end(),
+                                       [](const Piece& piece) { return piece.slot == Slot::RunText; });
+        beforeText_ = FixedPart::Of(std::span(pieces_.begin(), text));
+        afterText_ = FixedPart::Of(std::span(text + 1, pieces_.end()));
+    }
+}
+
+std::optional<TemplateWriter::FixedPart> TemplateWriter::FixedPart::Of(std::span<const Piece> pieces) {
+    FixedPart part;
+    for (const Piece& piece : pieces) {
+        if (piece.slot == Slot::RunText) return std::nullopt;
+        const std::size_t size = piece.slot == Slot::Literal ? piece.literal.size() : 6;
+        // A word of digits is stored eight bytes at a time.
+        if (part.length + size + kWordScratch > kMostBytes) return std::nullopt;
+        if (piece.slot == Slot::Literal) {
+            std::copy(piece.literal.begin(), piece.literal.end(), part.bytes.begin() + part.length);
+        } else {
+            part.digits.push_back({part.length, piece.slot == Slot::LowerHex, 0});
+        }
+        part.length += size;
+    }
+    for (Digits& place : part.digits) {
+        const auto byte = [&](std::size_t at) {
+            return std::uint64_t{static_cast<unsigned char>(part.bytes[at])};
+        };
+        place.after = byte(place.at + 6) << 48 | byte(place.at + 7) << 56;
+    }
+    return part;
+}
+
+char* TemplateWriter::FixedPart::Put(char* out, std::uint64_t hexDigits, std::uint64_t lowerHexDigits) const {
+    // Sixteen bytes at a time, as many as the part needs: the room goes on past it.
+    for (std::size_t at = 0; at < length; at += 16) std::memcpy(out + at, bytes.data() + at, 16);
+    for (const Digits& place : digits)
+        PutWord(out + place.at, (place.lower ? lowerHexDigits : hexDigits) | place.after, 8);
+    return out + length;
+}
+
+void TemplateWriter::Make(std::size_t length, std::vector<Run>& runs) {
+    RampRuns(ramp_, length, {}, colourRuns_);
+    runs.clear();
+    for (const ColourRun& run : colourRuns_) {
+        const std::uint64_t hexDigits = HexDigits(run.colour);
+        runs.push_back({hexDigits, LowerHexDigits(hexDigits), run.end});
+    }
 }
 
 void TemplateWriter::Write(const GroupedLine& line, OutputBuffer& output) {
-    const std::vector<ColourRun>& runs =
-        kept_.For(line.GroupCount(),
-                  [this](std::size_t length, std::vector<ColourRun>& r) { RampRuns(ramp_, length, {}, r); });
-    char* out =
-        output.Reserve(runs.size() * literalLength_ + textCopies_ * line.text.size() * 4 + 1 + kWordScratch);
+    const std::vector<Run>& runs =
+        kept_.For(line.GroupCount(), [this](std::size_t length, std::vector<Run>& r) { Make(length, r); });
+    // A fixed part is copied whole, so the room goes past the last one by as much.
+    char* out = output.Reserve(runs.size() * literalLength_ + textCopies_ * line.text.size() * 4 + 1 +
+                               kWordScratch + FixedPart::kMostBytes);
+    out = beforeText_ && afterText_ ? WriteFixedParts(line, runs, out) : WritePieces(line, runs, out);
+    *out++ = '\n';
+    output.Commit(out);
+}
+
+char* TemplateWriter::WriteFixedParts(const GroupedLine& line, const std::vector<Run>& runs,
+                                      char* out) const {
+    const char32_t* const text = line.text.data();
+    const char32_t* const lineEnd = text + line.text.size();
+    std::size_t start = 0;  // in code points
+    for (const Run& run : runs) {
+        const std::size_t end = line.GroupEnd(run.end - 1);
+        out = beforeText_->Put(out, run.hexDigits, run.lowerHexDigits);
+        out = PutRunText(out, TextView(text + start, end - start), lineEnd, kNoEscapes, PutCharacter);
+        out = afterText_->Put(out, run.hexDigits, run.lowerHexDigits);
+        start = end;
+    }
+    return out;
+}
+
+char* TemplateWriter::WritePieces(const GroupedLine& line, const std::vector<Run>& runs, char* out) const {
     const char32_t* const text = line.text.data();
     std::size_t start = 0;  // in code points
-    for (const ColourRun& run : runs) {
+    for (const Run& run : runs) {
         const std::size_t end = line.GroupEnd(run.end - 1);
-        const std::uint64_t hexDigits = HexDigits(run.colour);
         for (const Piece& piece : pieces_) {
             switch (piece.slot) {
                 case Slot::Literal:
                     out = Put(out, piece.literal);
                     break;
                 case Slot::UpperHex:
-                    out = PutWord(out, hexDigits, 6);
+                    out = PutWord(out, run.hexDigits, 6);
                     break;
                 case Slot::LowerHex:
-                    out = PutWord(out, LowerHexDigits(hexDigits), 6);
+                    out = PutWord(out, run.lowerHexDigits, 6);
                     break;
                 case Slot::RunText:
                     for (std::size_t i = start; i < end; ++i) out = PutCharacter(out, text[i]);
@@ -99,8 +169,7 @@ void TemplateWriter::Write(const GroupedLine& line, OutputBuffer& output) {
         }
         start = end;
     }
-    *out++ = '\n';
-    output.Commit(out);
+    return out;
 }
 
 }  // namespace hue

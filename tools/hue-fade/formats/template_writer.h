@@ -1,6 +1,9 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -31,12 +34,40 @@ class TemplateWriter final : public LineWriter {
     static Parsed Parse(std::string_view runTemplate);
 
   private:
+    // The pieces before or after a run's text as bytes with the literals in place, the colour's digits
+    // put in at their places for every run: one copy and a store or two.
+    struct FixedPart {
+        static constexpr std::size_t kMostBytes = 64;
+        std::array<char, kMostBytes> bytes{};
+        std::size_t length = 0;
+        struct Digits {
+            std::size_t at;
+            bool lower;
+            std::uint64_t after;  // the two bytes after the digits, where a word of them would end
+        };
+        std::vector<Digits> digits;
+        // Made of `pieces` when they have no {text} and fit; else nothing.
+        static std::optional<FixedPart> Of(std::span<const Piece> pieces);
+        char* Put(char* out, std::uint64_t hexDigits, std::uint64_t lowerHexDigits) const;
+    };
+    // A run of a line's length: its colour's digits in either case, worked out once per length.
+    struct Run {
+        std::uint64_t hexDigits, lowerHexDigits;
+        std::size_t end;  // the group after its last
+    };
+    void Make(std::size_t length, std::vector<Run>& runs);
+    char* WritePieces(const GroupedLine& line, const std::vector<Run>& runs, char* out) const;
+    char* WriteFixedParts(const GroupedLine& line, const std::vector<Run>& runs, char* out) const;
+
     std::vector<Piece> pieces_;
+    // For a template with its text once and short pieces around it, the commonest.
+    std::optional<FixedPart> beforeText_, afterText_;
     std::size_t literalLength_ = 0;  // of every run, with its hex digits
     std::size_t textCopies_ = 0;     // how often a run's text is written
     std::size_t runUnits_ = 0;       // what a run adds beside its text, in UTF-16 units
     LineRamp ramp_;
-    LengthCache<std::vector<ColourRun>> kept_;
+    std::vector<ColourRun> colourRuns_;
+    LengthCache<std::vector<Run>> kept_;
 };
 
 }  // namespace hue
