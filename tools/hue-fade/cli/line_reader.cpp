@@ -1,6 +1,7 @@
 #include "tools/hue-fade/cli/line_reader.h"
 
 #include <poll.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -10,7 +11,14 @@
 namespace hue {
 namespace {
 
-constexpr std::size_t kReadSize = 64 * 1024;
+constexpr std::size_t kReadSize = 128 * 1024;
+
+// Whether reading `fd` never waits: a file's next read always comes at once, while a pipe or a
+// terminal may keep the reader waiting for the next line.
+bool NeverWaits(int fd) {
+    struct stat status {};
+    return fstat(fd, &status) == 0 && S_ISREG(status.st_mode);
+}
 
 bool ReadableNow(int fd) {
     pollfd query{fd, POLLIN, 0};
@@ -32,9 +40,10 @@ bool ForEachLine(int fd, OutputBuffer& output, const std::function<void(std::str
     auto buffer = std::make_unique_for_overwrite<char[]>(capacity);
     std::size_t begin = 0;  // the start of the line not yet ended
     std::size_t end = 0;    // the end of what has been read
+    const bool neverWaits = NeverWaits(fd);
     // Once standard output has failed there is no one left to answer.
     while (!output.Failed()) {
-        if (output.Pending() > 0 && !ReadableNow(fd)) output.Flush();
+        if (!neverWaits && output.Pending() > 0 && !ReadableNow(fd)) output.Flush();
         if (end == capacity) {
             if (begin > 0) {
                 std::memmove(buffer.get(), buffer.get() + begin, end - begin);
