@@ -6,13 +6,14 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <concepts>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <functional>
 #include <memory>
 #include <span>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "tools/hue-fade/cli/command_line.h"
@@ -53,8 +54,20 @@ void Report(StandardOutput& output, const std::string& message) {
     std::fprintf(stderr, "%s\n", message.c_str());
 }
 
-// A line's name in messages, made only when one is said.
-using LineName = std::function<std::string()>;
+// A line's name in messages, made only when one is said: a call of a function that the caller
+// keeps for as long as the line is taken (so it is made from a named function, never a temporary).
+// Lighter than a std::function, as every line has one.
+class LineName {
+  public:
+    template <class NameFn>
+    requires(!std::same_as<std::remove_cvref_t<NameFn>, LineName>) LineName(NameFn& name)
+        : name_(&name), call_([](const void* held) { return (*static_cast<const NameFn*>(held))(); }) {}
+    std::string operator()() const { return call_(name_); }
+
+  private:
+    const void* name_;
+    std::string (*call_)(const void*);
+};
 
 // What becomes of every line of the inputs, in turn: faded, or read back.
 class LineTaker {
@@ -164,10 +177,11 @@ bool TakeInput(const std::string& name, bool named, LineTaker& taker, StandardOu
     long lineNumber = 0;
     const bool read = hue::ForEachLine(fd, output.buffer, [&](std::string_view line) {
         ++lineNumber;
-        const LineName lineName = [&] { return where + "line " + std::to_string(lineNumber); };
+        const auto lineName = [&] { return where + "line " + std::to_string(lineNumber); };
         allGood = taker.Take(line, lineNumber == 1, lineName) && allGood;
     });
-    allGood = taker.End([&] { return where + "line " + std::to_string(lineNumber); }) && allGood;
+    const auto lastLine = [&] { return where + "line " + std::to_string(lineNumber); };
+    allGood = taker.End(lastLine) && allGood;
     if (!read) {
         Report(output, "hue-fade: cannot read " + shownName + ": " + std::strerror(errno));
         allGood = false;
@@ -180,11 +194,13 @@ bool TakeInput(const std::string& name, bool named, LineTaker& taker, StandardOu
 bool TakeText(std::string_view text, LineTaker& taker) {
     bool first = true;
     const bool allGood = hue::ForEachTextLine(text, [&](std::string_view line, const std::string& where) {
-        const bool taken = taker.Take(line, first, [&] { return where; });
+        const auto lineName = [&] { return where; };
+        const bool taken = taker.Take(line, first, lineName);
         first = false;
         return taken;
     });
-    return taker.End([] { return std::string("TEXT"); }) && allGood;
+    const auto textName = [] { return std::string("TEXT"); };
+    return taker.End(textName) && allGood;
 }
 
 }  // namespace
