@@ -7,7 +7,8 @@ import {fileURLToPath, pathToFileURL} from 'node:url';
 import puppeteer from 'puppeteer-core';
 
 const root = resolve(dirname(fileURLToPath(import.meta.url)), '../..');
-export const PAGE = join(root, 'build/web/hue-fade.html');
+// HUE_WEB_PAGE names another build of the page, such as an earlier one for the bench to compare.
+export const PAGE = process.env.HUE_WEB_PAGE ? resolve(process.env.HUE_WEB_PAGE) : join(root, 'build/web/hue-fade.html');
 export const NATIVE = join(root, 'build/native/bin/hue-fade');
 export const PAGE_URL = pathToFileURL(PAGE).href;
 const CHROMIUM = process.env.HUE_CHROMIUM || '/usr/bin/chromium';
