@@ -25,27 +25,12 @@ const MOST_COLOURS = 16;
 const DEFERRED_TEXT = 65536;
 // The fragment is written once typing pauses: rewriting it on every key costs more than the fade.
 const FRAGMENT_DELAY_MS = 300;
-// The preview shows the start of long text; the output always has all of it.
-const PREVIEW_RUNS = 2000;
+// The preview reads the first 4 MiB of its markup, some 100,000 characters of text; the output always
+// has all of it.
+const PREVIEW_BYTES = 4 << 20;
 const GAME_FORMATS = new Set(['json', 'minimessage', 'legacy', 'bukkit', 'template']);
 
 const $ = (id) => document.getElementById(id);
-const encoder = new TextEncoder();
-const decoder = new TextDecoder();
-
-// ---- the engine
-
-// Runs hue-fade with `args` on `text`: {ok, text} where text is the output or hue-fade's message.
-function fade(args, text) {
-  const argBytes = encoder.encode(args.map((a) => a + '\0').join(''));
-  const textBytes = encoder.encode(text);
-  const buffer = Module._hue_fade_buffer(argBytes.length + textBytes.length);
-  Module.HEAPU8.set(argBytes, buffer);
-  Module.HEAPU8.set(textBytes, buffer + argBytes.length);
-  const ok = Module._hue_fade(buffer, argBytes.length, buffer + argBytes.length, textBytes.length);
-  const answer = Module._hue_fade_answer();
-  return {ok: !!ok, text: decoder.decode(Module.HEAPU8.subarray(answer, answer + Module._hue_fade_answer_length()))};
-}
 
 // ---- the state
 
@@ -311,37 +296,10 @@ function showMessage(message) {
   span.textContent = message;
 }
 
-let fragmentMessage = '';
-
-function update() {
-  const result = fade(argumentsOf(state.options, state.colours), state.text);
-  showMessage(result.ok ? '' : result.text);
-  const shown = result.ok ? result.text : '';
-  output.textContent = shown;
-  lengthShown.textContent = String(shown.length);
-  const most = Number(state.options['max-length']);
-  lengthShown.classList.toggle('over', result.ok && most > 0 && longestLine(shown) > most);
-  showPreview(result.ok);
-}
-
-function longestLine(text) {
-  let longest = 0;
-  for (const line of text.split('\n')) longest = Math.max(longest, line.length);
-  return longest;
-}
-
-// ---- the preview
-
-const preview = $('preview');
-
-// The preview's runs from the engine: the html format (colours, wave and style) with the format's
-// ramp, or the terminal's own colours at the chosen depth for the ansi format.
-function showPreview(ok) {
-  preview.className = (state.view.background === 'light' ? 'light' : 'dark') +
-      (state.view.vision ? ' ' + state.view.vision : '') + (state.options.format === 'ansi' ? ' terminal' : '');
-  preview.replaceChildren();
-  $('preview-note').textContent = '';
-  if (!ok) return;
+// hue-fade's arguments for the output, and for the preview: the html format (colours, wave and style)
+// with the format's ramp, or the terminal's own colours at the chosen depth for the ansi format.
+function jobsOf() {
+  const output = {args: argumentsOf(state.options, state.colours)};
   const options = Object.assign({}, state.options, {
     'template': '', 'code-char': '', 'compact': '', 'max-length': '',
   });
@@ -355,79 +313,52 @@ function showPreview(ok) {
     options.format = 'html';
     args = argumentsOf(options, state.colours);
   }
-  const result = fade(args, state.text);
-  if (!result.ok) return;
-  const runs = state.options.format === 'ansi' ? terminalRuns(result.text) : htmlRuns(result.text);
-  const fragment = document.createDocumentFragment();
-  for (const run of runs) fragment.append(run);
-  preview.append(fragment);
-  if (state.options['max-length']) $('preview-note').textContent = 'The preview shows the step you chose, without the maximum length.';
+  return [output, {args, limit: PREVIEW_BYTES}];
 }
 
-const ENTITIES = {'&lt;': '<', '&gt;': '>', '&amp;': '&', '&quot;': '"', '&#39;': '\''};
-const unescapeHtml = (text) => text.replace(/&(lt|gt|amp|quot|#39);/g, (e) => ENTITIES[e]);
-const STYLE_TAGS = {b: 'bold', i: 'italic', s: 'strike', u: 'underline'};
+function update() {
+  show(fadeJobs(Module, jobsOf(), state.text));
+}
 
-// The html format's runs as elements: <span style="color:#RRGGBB"> with <sup> or <sub> for the wave,
-// inside <b>, <i>, <s> or <u> for the style; a newline between lines.
-function htmlRuns(html) {
-  const elements = [];
-  const pattern = /<span style="color:#([0-9A-F]{6})">(<su[pb]>)?([^<]*)(?:<\/su[pb]>)?<\/span>|<(\/?)([bisu])>|\n/g;
-  let style = '';
-  let match;
-  while ((match = pattern.exec(html)) && elements.length < PREVIEW_RUNS) {
-    if (match[0] === '\n') {
-      elements.push('\n');
-    } else if (match[5]) {
-      style = match[4] ? '' : STYLE_TAGS[match[5]];
-    } else {
-      const span = document.createElement('span');
-      span.style.color = '#' + match[1];
-      span.textContent = unescapeHtml(match[3]);
-      if (match[2]) span.style.verticalAlign = match[2] === '<sup>' ? '0.45em' : '-0.45em';
-      if (style === 'bold') span.style.fontWeight = 'bold';
-      if (style === 'italic') span.style.fontStyle = 'italic';
-      if (style === 'strike') span.style.textDecoration = 'line-through';
-      if (style === 'underline') span.style.textDecoration = 'underline';
-      elements.push(span);
-    }
+// Shows the engine's answers: the output's, and the preview's where the output was not refused.
+function show([result, previewResult]) {
+  showMessage(result.ok ? '' : result.text);
+  const shown = result.ok ? result.text : '';
+  outputBlocks.show(output, shown);
+  lengthShown.textContent = String(shown.length);
+  const most = Number(state.options['max-length']);
+  lengthShown.classList.toggle('over', result.ok && most > 0 && longestLine(shown) > most);
+  showPreview(previewResult);
+}
+
+function longestLine(text) {
+  let longest = 0;
+  for (let start = 0; start <= text.length;) {
+    const end = text.indexOf('\n', start);
+    const stop = end < 0 ? text.length : end;
+    longest = Math.max(longest, stop - start);
+    start = stop + 1;
   }
-  return elements;
+  return longest;
 }
 
-// xterm's default 16 colours, by SGR code, and its 256-colour palette from 16 on.
-const SIXTEEN = {30: '000000', 31: 'CD0000', 32: '00CD00', 33: 'CDCD00', 34: '0000EE', 35: 'CD00CD', 36: '00CDCD',
-  37: 'E5E5E5', 90: '7F7F7F', 91: 'FF0000', 92: '00FF00', 93: 'FFFF00', 94: '5C5CFF', 95: 'FF00FF', 96: '00FFFF',
-  97: 'FFFFFF'};
-function paletteColour(n) {
-  const hex = (v) => v.toString(16).padStart(2, '0');
-  if (n >= 232) return hex(8 + 10 * (n - 232)).repeat(3);
-  const levels = [0, 95, 135, 175, 215, 255];
-  const c = n - 16;
-  return hex(levels[Math.floor(c / 36)]) + hex(levels[Math.floor(c / 6) % 6]) + hex(levels[c % 6]);
-}
+// ---- the preview
 
-// The terminal form's runs: each colour's SGR sequence, its text, then a reset.
-function terminalRuns(text) {
-  const elements = [];
-  const pattern = /\x1b\[0;([0-9;]+)m([^\x1b]*)\x1b\[0m|([^\x1b]+)/g;
-  let match;
-  while ((match = pattern.exec(text)) && elements.length < PREVIEW_RUNS) {
-    if (match[3] !== undefined) {
-      elements.push(match[3]);
-      continue;
-    }
-    const codes = match[1].split(';').map(Number);
-    let colour = null;
-    if (codes[0] === 38 && codes[1] === 2) colour = codes.slice(2, 5).map((v) => v.toString(16).padStart(2, '0')).join('');
-    else if (codes[0] === 38 && codes[1] === 5) colour = paletteColour(codes[2]);
-    else if (SIXTEEN[codes[codes.length - 1]]) colour = SIXTEEN[codes[codes.length - 1]];
-    const span = document.createElement('span');
-    if (colour) span.style.color = '#' + colour;
-    span.textContent = match[2];
-    elements.push(span);
+const preview = $('preview');
+const previewDrawer = previewRuns.drawer(preview);
+
+function showPreview(result) {
+  preview.className = (state.view.background === 'light' ? 'light' : 'dark') +
+      (state.view.vision ? ' ' + state.view.vision : '') + (state.options.format === 'ansi' ? ' terminal' : '');
+  const notes = [];
+  if (result && result.ok) {
+    previewDrawer.show(result.text, state.options.format === 'ansi');
+    if (result.cut) notes.push('The preview shows the start of the text.');
+    if (state.options['max-length']) notes.push('The preview shows the step you chose, without the maximum length.');
+  } else {
+    previewDrawer.clear();
   }
-  return elements;
+  $('preview-note').textContent = notes.join(' ');
 }
 
 // ---- keeping it current
@@ -439,7 +370,7 @@ let pendingUpdate = 0;
 // fragment once typing pauses.
 function changed() {
   if (state.text.length >= DEFERRED_TEXT) {
-    output.textContent = '';
+    outputBlocks.show(output, '');
     cancelAnimationFrame(pendingUpdate);
     pendingUpdate = requestAnimationFrame(() => update());
   } else {
