@@ -4,7 +4,7 @@
 // and what a paste of 1 MiB costs the page. With --screenshot FILE it also saves a picture of the
 // page for the README. HUE_WEB_PAGE=FILE measures another build of the page the same way.
 import {statSync} from 'node:fs';
-import {PAGE, openPage, startBrowser} from './tests/browser.mjs';
+import {PAGE, copyToClipboard, linesOfText, openPage, startBrowser} from './tests/browser.mjs';
 
 const KEYS = 60;
 const TEXT_LENGTH = 32767;
@@ -60,33 +60,15 @@ async function keystrokes(length, keys) {
   return {script: median(figures.keys), frame: median(figures.frames), inView};
 }
 
-// Puts `text` on the browser's clipboard, copied from a page of its own.
-async function toClipboard(text) {
-  const page = await session.browser.newPage();
-  await page.setContent('<textarea></textarea>');
-  await page.$eval('textarea', (area, text) => {
-    area.value = text;
-    area.select();
-  }, text);
-  // Copying needs a user's gesture; the protocol's evaluation can carry one.
-  const client = await page.createCDPSession();
-  const copied = await client.send('Runtime.evaluate', {expression: 'document.execCommand("copy")', userGesture: true});
-  await page.close();
-  return copied.result.value === true;
-}
-
 // Pastes PASTE_LENGTH characters of text in lines into the text box with Ctrl+V and follows the page
 // until its output is complete: the browser's own insertion of the text (before the page hears of it),
-// the page's input handler, when the paste was first painted, and after the handler, the longest
-// main-thread task and the longest gap between frames, and when the output came.
+// the page's input handler, when the paste was first painted (the browser lays the text box out
+// then), and from then on, the longest main-thread task and the longest gap between frames, and when
+// the output was painted.
 async function paste(index) {
-  const line = 'Gradient text, pasted at length, one line after another. ';
-  const lines = [];
-  for (let length = 0; length < PASTE_LENGTH; length += lines[lines.length - 1].length) {
-    lines.push(line.slice(0, line.length - 1 - (lines.length % 7)) + '\n');
+  if (!(await copyToClipboard(session.browser, linesOfText(PASTE_LENGTH)))) {
+    throw new Error('the browser would not copy the text to paste');
   }
-  const text = lines.join('').slice(0, PASTE_LENGTH);
-  if (!(await toClipboard(text))) throw new Error('the browser would not copy the text to paste');
   const {page} = await openPage(session.browser, '', `bench=paste-${index}`);
   await page.setViewport(VIEWPORT);
   await page.$eval('#text', (text) => {
@@ -97,19 +79,19 @@ async function paste(index) {
     new PerformanceObserver((list) => {
       for (const task of list.getEntries()) paste.tasks.push([task.startTime, task.duration]);
     }).observe({type: 'longtask'});
-    text.addEventListener('beforeinput', () => {
-      paste.start = performance.now();
-      requestAnimationFrame(() => setTimeout(() => { paste.shown = performance.now(); }));
-    }, {once: true});
+    text.addEventListener('beforeinput', () => { paste.start = performance.now(); }, {once: true});
     // Before the page's own handler, and after it.
     text.addEventListener('input', () => { paste.input = performance.now(); }, {once: true, capture: true});
     text.addEventListener('input', () => {
       paste.handled = performance.now();
-      const frame = () => {
-        paste.frames.push(performance.now());
-        if (!paste.complete) requestAnimationFrame(frame);
-      };
-      requestAnimationFrame(frame);
+      requestAnimationFrame(() => setTimeout(() => {
+        paste.shown = performance.now();
+        const frame = () => {
+          paste.frames.push(performance.now());
+          if (!paste.complete) requestAnimationFrame(frame);
+        };
+        requestAnimationFrame(frame);
+      }));
     }, {once: true});
     // Complete: the output has text, is not waiting for the engine, and that is painted.
     const watch = new MutationObserver(() => {
@@ -127,10 +109,10 @@ async function paste(index) {
   await page.waitForFunction(() => window.paste.complete && window.paste.shown, {timeout: DEADLINE_MS, polling: 100});
   const figures = await page.evaluate(() => {
     const {start, input, handled, tasks, frames, shown, complete} = window.paste;
-    const after = tasks.filter(([at, length]) => at + length > handled && at <= complete);
-    const gaps = frames.map((time, i) => time - (i ? frames[i - 1] : handled));
+    const after = tasks.filter(([at, length]) => at + length > shown && at <= complete);
+    const gaps = frames.map((time, i) => time - (i ? frames[i - 1] : shown));
     return {insert: input - start, handler: handled - input, shown: shown - start, complete: complete - start,
-      task: Math.max(0, ...after.map(([at, length]) => at + length - Math.max(at, handled))),
+      task: Math.max(0, ...after.map(([at, length]) => at + length - Math.max(at, shown))),
       gap: Math.max(...gaps), length: document.getElementById('text').value.length};
   });
   await page.close();
@@ -158,7 +140,7 @@ try {
   const of = (name) => ms(median(pastes.map((figures) => figures[name])));
   console.log(`paste of ${pastes[0].length} characters with Ctrl+V, medians of ${PASTES}: the browser inserts it in ` +
       `${of('insert')}, the page's input handler takes ${of('handler')}, painted ${of('shown')} after the paste, ` +
-      `the output complete and painted ${of('complete')} after it; after the handler, the longest main-thread task ` +
+      `the output complete and painted ${of('complete')} after it; from the paste painted on, the longest main-thread task ` +
       `${of('task')} and the longest gap between frames ${of('gap')}`);
 
   const shot = process.argv.indexOf('--screenshot');

@@ -21,8 +21,9 @@ const DEFAULT_TEXT = 'Hello, world!';
 const DEFAULT_COLOURS = ['0000FF', '00FF00', '0000FF', '00FF00', '0000FF'];
 const FEWEST_COLOURS = 2;
 const MOST_COLOURS = 16;
-// Text this long is faded after the event that changed it, so a large paste does not hold up the page.
-const DEFERRED_TEXT = 65536;
+// Text this long is faded in the worker, so a large paste does not hold up the page; the output comes a
+// moment later. Shorter text is faded at once, within the keystroke.
+const LONG_TEXT = 65536;
 // The fragment is written once typing pauses: rewriting it on every key costs more than the fade.
 const FRAGMENT_DELAY_MS = 300;
 // The preview reads the first 4 MiB of its markup, some 100,000 characters of text; the output always
@@ -317,14 +318,28 @@ function jobsOf() {
 }
 
 function update() {
-  show(fadeJobs(Module, jobsOf(), state.text));
+  const jobs = jobsOf();
+  if (state.text.length < LONG_TEXT) {
+    longFades.cancel();
+    show(fadeJobs(Module, jobs, state.text));
+  } else {
+    // Until the engine answers, nothing is shown that belongs to an earlier text.
+    showMessage('');
+    output.setAttribute('aria-busy', 'true');
+    outputBlocks.show(output, '');
+    lengthShown.textContent = '…';
+    lengthShown.classList.remove('over');
+    previewDrawer.clear();
+    $('preview-note').textContent = '';
+    longFades.request(jobs, state.text, show);
+  }
 }
 
 // Shows the engine's answers: the output's, and the preview's where the output was not refused.
 function show([result, previewResult]) {
   showMessage(result.ok ? '' : result.text);
   const shown = result.ok ? result.text : '';
-  outputBlocks.show(output, shown);
+  outputBlocks.show(output, shown, () => output.removeAttribute('aria-busy'));
   lengthShown.textContent = String(shown.length);
   const most = Number(state.options['max-length']);
   lengthShown.classList.toggle('over', result.ok && most > 0 && longestLine(shown) > most);
@@ -364,18 +379,11 @@ function showPreview(result) {
 // ---- keeping it current
 
 let fragmentTimer = 0;
-let pendingUpdate = 0;
 
-// After every change: the output now (or, for very long text, straight after this event), the
-// fragment once typing pauses.
+// After every change: the output now (or, for long text, when the worker answers), the fragment once
+// typing pauses.
 function changed() {
-  if (state.text.length >= DEFERRED_TEXT) {
-    outputBlocks.show(output, '');
-    cancelAnimationFrame(pendingUpdate);
-    pendingUpdate = requestAnimationFrame(() => update());
-  } else {
-    update();
-  }
+  update();
   clearTimeout(fragmentTimer);
   fragmentTimer = setTimeout(writeFragment, FRAGMENT_DELAY_MS);
 }
@@ -427,6 +435,8 @@ function restore() {
 }
 
 Module.onRuntimeInitialized = () => {
+  // The engine's script is the page's last; the worker runs it again.
+  longFades.useEngine(document.scripts[document.scripts.length - 1].text);
   restore();
   bindControls();
   update();

@@ -49,8 +49,9 @@ export async function openPage(browser, fragment = '', query = '') {
   const page = await browser.newPage();
   const requests = [];
   page.on('request', (request) => {
-    // The engine reads its own inlined WebAssembly from a data: URL; anything else went out.
-    if (!request.url().startsWith(PAGE_URL) && !request.url().startsWith('data:')) requests.push(request.url());
+    // The engine reads its own inlined WebAssembly from a data: URL, and the worker for long text runs
+    // from a blob: URL of the page's own making; anything else went out.
+    if (!/^(data|blob):/.test(request.url()) && !request.url().startsWith(PAGE_URL)) requests.push(request.url());
   });
   const errors = [];
   page.on('pageerror', (error) => errors.push(error.message));
@@ -63,3 +64,31 @@ export async function openPage(browser, fragment = '', query = '') {
 }
 
 export const outputText = (page) => page.$eval('#output', (element) => element.textContent);
+
+// Puts `text` on the browser's clipboard, copied from a page of its own; false where the browser will not.
+export async function copyToClipboard(browser, text) {
+  const page = await browser.newPage();
+  try {
+    await page.setContent('<textarea></textarea>');
+    await page.$eval('textarea', (area, text) => {
+      area.value = text;
+      area.select();
+    }, text);
+    // Copying needs a user's gesture; the protocol's evaluation can carry one.
+    const client = await page.createCDPSession();
+    const copied = await client.send('Runtime.evaluate', {expression: 'document.execCommand("copy")', userGesture: true});
+    return copied.result.value === true;
+  } finally {
+    await page.close();
+  }
+}
+
+// Text of `length` characters in lines of varied length, as a long paste might be.
+export function linesOfText(length) {
+  const line = 'Gradient text, pasted at length, one line after another. ';
+  const lines = [];
+  for (let total = 0; total < length; total += lines[lines.length - 1].length) {
+    lines.push(line.slice(0, line.length - 1 - (lines.length % 7)) + '\n');
+  }
+  return lines.join('').slice(0, length);
+}
