@@ -22,7 +22,8 @@ const DEFAULT_COLOURS = ['0000FF', '00FF00', '0000FF', '00FF00', '0000FF'];
 const FEWEST_COLOURS = 2;
 const MOST_COLOURS = 16;
 // Text this long is faded in the worker, so a large paste does not hold up the page; the output comes a
-// moment later. Shorter text is faded at once, within the keystroke.
+// moment later. Shorter text is faded at once, within the keystroke. The link leaves text this long
+// out: writing a link of megabytes holds the page up for a good part of a second.
 const LONG_TEXT = 65536;
 // The fragment is written once typing pauses: rewriting it on every key costs more than the fade.
 const FRAGMENT_DELAY_MS = 300;
@@ -56,7 +57,7 @@ function argumentsOf(options, colours) {
 
 function fragmentOf() {
   const parts = [];
-  if (state.text !== DEFAULT_TEXT) parts.push('text=' + encodeURIComponent(state.text));
+  if (state.text !== DEFAULT_TEXT && state.text.length < LONG_TEXT) parts.push('text=' + encodeURIComponent(state.text));
   if (state.colours.join(',') !== DEFAULT_COLOURS.join(',')) parts.push('colours=' + state.colours.join(','));
   for (const [list, values] of [[OPTIONS, state.options], [VIEW, state.view]]) {
     for (const [name, fallback] of list) {
@@ -389,6 +390,7 @@ function changed() {
 }
 
 function writeFragment() {
+  $('text-note').textContent = state.text.length < LONG_TEXT ? '' : 'Text this long is left out of the page\'s link.';
   const fragment = fragmentOf();
   const url = location.href.split('#')[0] + (fragment ? '#' + fragment : '');
   if (url !== location.href) history.replaceState(null, '', url);

@@ -129,6 +129,23 @@ test('a shared link opens with the same state and output', async (t) => {
   await again.close();
 });
 
+withPage('a link keeps the settings of long text but leaves the text out, and says so', async (page) => {
+  await page.$eval('#text', (text) => {
+    text.value = 'Long text, longer than a link should carry. '.repeat(2000);
+    text.dispatchEvent(new Event('input', {bubbles: true}));
+  });
+  await page.select('#format', 'bbcode');
+  await page.waitForFunction(() => location.hash.includes('format=bbcode'), {timeout: DEADLINE_MS});
+  assert.doesNotMatch(page.url(), /text=/);
+  assert.match(await page.$eval('#text-note', (e) => e.textContent), /left out of the page's link/);
+  await page.$eval('#text', (text) => {
+    text.value = 'Short again';
+    text.dispatchEvent(new Event('input', {bubbles: true}));
+  });
+  await page.waitForFunction(() => location.hash.includes('text=Short%20again'), {timeout: DEADLINE_MS});
+  assert.equal(await page.$eval('#text-note', (e) => e.textContent), '');
+});
+
 withPage('a link that is not ours is named and nothing breaks', async (page) => {
   assert.match(await page.$eval('#message', (e) => e.textContent), /'utm_source'/);
 }, 'utm_source=mail&text=x');
