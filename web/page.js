@@ -325,6 +325,7 @@ function update() {
     show(fadeJobs(Module, jobs, state.text));
   } else {
     // Until the engine answers, nothing is shown that belongs to an earlier text.
+    $('copy-status').textContent = '';
     showMessage('');
     output.setAttribute('aria-busy', 'true');
     outputBlocks.show(output, '');
@@ -338,6 +339,7 @@ function update() {
 
 // Shows the engine's answers: the output's, and the preview's where the output was not refused.
 function show([result, previewResult]) {
+  $('copy-status').textContent = '';
   showMessage(result.ok ? '' : result.text);
   const shown = result.ok ? result.text : '';
   outputBlocks.show(output, shown, () => output.removeAttribute('aria-busy'));
@@ -411,6 +413,10 @@ function bindControls() {
     changed();
   });
   $('copy').addEventListener('click', async () => {
+    if (output.getAttribute('aria-busy') === 'true') {
+      $('copy-status').textContent = 'The output is still being made: copy it when it shows.';
+      return;
+    }
     try {
       await navigator.clipboard.writeText(output.textContent);
       $('copy-status').textContent = 'Copied.';

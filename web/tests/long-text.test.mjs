@@ -1,7 +1,8 @@
-// Long text is faded in a worker: while a paste of 1 MiB waits for the engine, the page draws frames
-// and takes keys and a new format, never shows output of an earlier text or setting, and in the end
-// shows hue-fade's output for the text and format as they are by then. The worker is held in the
-// debugger while the page is tried, so the fade is surely still pending then, however fast the machine.
+// Long text is faded in a worker: while a paste of 1 MiB waits for the engine, the page draws frames,
+// takes keys and a new format and copies nothing; it never shows output of an earlier text or setting,
+// and in the end shows hue-fade's output for the text and format as they are by then. The worker is
+// held in the debugger while the page is tried, so the fade is surely still pending then, however fast
+// the machine.
 import assert from 'node:assert/strict';
 import {spawnSync} from 'node:child_process';
 import {existsSync} from 'node:fs';
@@ -99,6 +100,8 @@ test('a paste of 1 MiB leaves the page answering, and its output is hue-fade\'s'
     await page.select('#format', 'html');
     assert.deepEqual(await pending(), ['true', '']);
     assert.equal(await page.$eval('#length', (length) => length.textContent), '…');
+    await page.click('#copy');
+    assert.match(await page.$eval('#copy-status', (status) => status.textContent), /still being made/);
 
     await worker.send('Debugger.resume');
     assert.equal(await outputOfLength(page, expected.last.length), expected.last);
