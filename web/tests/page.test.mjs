@@ -146,6 +146,23 @@ withPage('a link keeps the settings of long text but leaves the text out, and sa
   assert.equal(await page.$eval('#text-note', (e) => e.textContent), '');
 });
 
+withPage('the preview draws what comes into view, and scrolls to the end of the text', async (page) => {
+  const text = 'Each line of the preview, drawn as it comes into view.\n'.repeat(400).trimEnd();
+  await page.$eval('#text', (area, text) => {
+    area.value = text;
+    area.dispatchEvent(new Event('input', {bubbles: true}));
+  }, text);
+  const drawn = () => page.$eval('#preview', (preview) => preview.textContent.length);
+  assert.ok(await drawn() < text.length / 2, 'a keystroke draws about a screenful, not the whole text');
+  let before = 0;
+  while ((before = await drawn()) < text.length) {
+    await page.$eval('#preview', (preview) => { preview.scrollTop = preview.scrollHeight; });
+    await page.waitForFunction((before) => document.getElementById('preview').textContent.length > before,
+        {timeout: DEADLINE_MS}, before);
+  }
+  assert.equal(await page.$eval('#preview', (preview) => preview.textContent), text);
+});
+
 withPage('a link that is not ours is named and nothing breaks', async (page) => {
   assert.match(await page.$eval('#message', (e) => e.textContent), /'utm_source'/);
 }, 'utm_source=mail&text=x');
