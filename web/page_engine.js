@@ -87,7 +87,7 @@ const longFades = (() => {
   function lost() {
     worker.terminate();
     worker = null;
-    waiting = waiting || running;
+    if (!waiting && running && running.done) waiting = running;
     if (waiting) waiting.pieces = [];
     running = null;
     send();
@@ -99,7 +99,7 @@ const longFades = (() => {
       setTimeout(() => {
         const request = waiting;
         waiting = null;
-        if (request) request.done(fadeJobs(Module, request.jobs, request.text));
+        if (request && request.done) request.done(fadeJobs(Module, request.jobs, request.text));
       });
       return;
     }
