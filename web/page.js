@@ -57,7 +57,9 @@ function argumentsOf(options, colours) {
 
 function fragmentOf() {
   const parts = [];
-  if (state.text !== DEFAULT_TEXT && state.text.length < LONG_TEXT) parts.push('text=' + encodeURIComponent(state.text));
+  if (state.text !== DEFAULT_TEXT && state.text.length < LONG_TEXT) {
+    parts.push('text=' + encodeURIComponent(state.text));
+  }
   if (state.colours.join(',') !== DEFAULT_COLOURS.join(',')) parts.push('colours=' + state.colours.join(','));
   for (const [list, values] of [[OPTIONS, state.options], [VIEW, state.view]]) {
     for (const [name, fallback] of list) {

@@ -8,7 +8,8 @@ import puppeteer from 'puppeteer-core';
 
 const root = resolve(dirname(fileURLToPath(import.meta.url)), '../..');
 // HUE_WEB_PAGE names another build of the page, such as an earlier one for the bench to compare.
-export const PAGE = process.env.HUE_WEB_PAGE ? resolve(process.env.HUE_WEB_PAGE) : join(root, 'build/web/hue-fade.html');
+export const PAGE = process.env.HUE_WEB_PAGE ? resolve(process.env.HUE_WEB_PAGE) :
+  join(root, 'build/web/hue-fade.html');
 export const NATIVE = join(root, 'build/native/bin/hue-fade');
 export const PAGE_URL = pathToFileURL(PAGE).href;
 const CHROMIUM = process.env.HUE_CHROMIUM || '/usr/bin/chromium';
@@ -76,7 +77,8 @@ export async function copyToClipboard(browser, text) {
     }, text);
     // Copying needs a user's gesture; the protocol's evaluation can carry one.
     const client = await page.createCDPSession();
-    const copied = await client.send('Runtime.evaluate', {expression: 'document.execCommand("copy")', userGesture: true});
+    const copied = await client.send('Runtime.evaluate',
+        {expression: 'document.execCommand("copy")', userGesture: true});
     return copied.result.value === true;
   } finally {
     await page.close();

@@ -58,7 +58,8 @@ async function outputOfLength(page, length) {
 test('a paste of 1 MiB leaves the page answering, and its output is hue-fade\'s', async (t) => {
   if (session.skip) return skipLoudly(t, session.skip);
   if (!existsSync(NATIVE)) {
-    return skipLoudly(t, `${NATIVE} is not built: cmake --preset native && cmake --build --preset native --target hue-fade`);
+    return skipLoudly(t,
+        `${NATIVE} is not built: cmake --preset native && cmake --build --preset native --target hue-fade`);
   }
   // In capitals, so no line of its output is one of the megabyte's.
   const first = linesOfText(FIRST).toUpperCase();
@@ -74,7 +75,8 @@ test('a paste of 1 MiB leaves the page answering, and its output is hue-fade\'s'
       window.outputStates = [];
       new MutationObserver(() => {
         const text = output.textContent;
-        window.outputStates.push({busy: output.getAttribute('aria-busy') === 'true', length: text.length, tail: text.slice(-64)});
+        const busy = output.getAttribute('aria-busy') === 'true';
+        window.outputStates.push({busy, length: text.length, tail: text.slice(-64)});
       }).observe(output, {childList: true, subtree: true, characterData: true, attributes: true});
     });
 
@@ -89,7 +91,10 @@ test('a paste of 1 MiB leaves the page answering, and its output is hue-fade\'s'
 
     await paste(page, megabyte);
     // The worker stops as the megabyte reaches it.
-    await Promise.race([paused, new Promise((_, reject) => setTimeout(() => reject(new Error('the worker did not stop')), DEADLINE_MS))]);
+    const late = new Promise((_, reject) => {
+      setTimeout(() => reject(new Error('the worker did not stop')), DEADLINE_MS).unref();
+    });
+    await Promise.race([paused, late]);
     const pending = () => page.$eval('#output', (output) => [output.getAttribute('aria-busy'), output.textContent]);
     assert.deepEqual(await pending(), ['true', '']);
     // A frame is drawn, and a key and a format are taken, while the fade waits.
@@ -111,7 +116,7 @@ test('a paste of 1 MiB leaves the page answering, and its output is hue-fade\'s'
     const whole = (state, output) => (state.busy ? state.length <= output.length : state.length === output.length) &&
         output.slice(Math.max(0, state.length - 64), state.length) === state.tail;
     const wrong = states.filter((state) => !Object.values(expected).some((output) => whole(state, output)));
-    assert.deepEqual(wrong, [], 'the output showed no text but the start of a right one while pending, and only a right one after');
+    assert.deepEqual(wrong, [], 'the output showed only the start of a right one while pending, and a right one after');
     assert.deepEqual(requests, []);
     assert.deepEqual(errors, []);
   } finally {
