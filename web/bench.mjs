@@ -62,9 +62,9 @@ async function keystrokes(length, keys) {
 
 // Pastes PASTE_LENGTH characters of text in lines into the text box with Ctrl+V and follows the page
 // until its output is complete: the browser's own insertion of the text (before the page hears of it),
-// the page's input handler, when the paste was first painted (the browser lays the text box out
-// then), and from then on, the longest main-thread task and the longest gap between frames, and when
-// the output was painted.
+// the page's input handler, when the paste was first painted and when the output was, the longest gap
+// between frames from the handler on (the browser lays the pasted text out in the first), and once the
+// paste was painted, the longest main-thread task and the longest gap between frames.
 async function paste(index) {
   if (!(await copyToClipboard(session.browser, linesOfText(PASTE_LENGTH)))) {
     throw new Error('the browser would not copy the text to paste');
@@ -84,14 +84,12 @@ async function paste(index) {
     text.addEventListener('input', () => { paste.input = performance.now(); }, {once: true, capture: true});
     text.addEventListener('input', () => {
       paste.handled = performance.now();
-      requestAnimationFrame(() => setTimeout(() => {
-        paste.shown = performance.now();
-        const frame = () => {
-          paste.frames.push(performance.now());
-          if (!paste.complete) requestAnimationFrame(frame);
-        };
-        requestAnimationFrame(frame);
-      }));
+      const frame = () => {
+        paste.frames.push(performance.now());
+        if (!paste.complete) requestAnimationFrame(frame);
+      };
+      requestAnimationFrame(frame);
+      requestAnimationFrame(() => setTimeout(() => { paste.shown = performance.now(); }));
     }, {once: true});
     // Complete: the output has text, is not waiting for the engine, and that is painted.
     const watch = new MutationObserver(() => {
@@ -110,10 +108,12 @@ async function paste(index) {
   const figures = await page.evaluate(() => {
     const {start, input, handled, tasks, frames, shown, complete} = window.paste;
     const after = tasks.filter(([at, length]) => at + length > shown && at <= complete);
-    const gaps = frames.map((time, i) => time - (i ? frames[i - 1] : shown));
+    const gaps = frames.map((time, i) => [time, time - (i ? frames[i - 1] : handled)]);
     return {insert: input - start, handler: handled - input, shown: shown - start, complete: complete - start,
-      task: Math.max(0, ...after.map(([at, length]) => at + length - Math.max(at, shown))),
-      gap: Math.max(...gaps), length: document.getElementById('text').value.length};
+      gap: Math.max(...gaps.map(([, gap]) => gap)),
+      taskAfter: Math.max(0, ...after.map(([at, length]) => at + length - Math.max(at, shown))),
+      gapAfter: Math.max(0, ...gaps.filter(([time, gap]) => time - gap >= shown).map(([, gap]) => gap)),
+      length: document.getElementById('text').value.length};
   });
   await page.close();
   return figures;
@@ -139,9 +139,10 @@ try {
   for (let i = 0; i < PASTES; ++i) pastes.push(await paste(i));
   const of = (name) => ms(median(pastes.map((figures) => figures[name])));
   console.log(`paste of ${pastes[0].length} characters with Ctrl+V, medians of ${PASTES}: the browser inserts it in ` +
-      `${of('insert')}, the page's input handler takes ${of('handler')}, painted ${of('shown')} after the paste, ` +
-      `the output complete and painted ${of('complete')} after it; from the paste painted on, the longest main-thread task ` +
-      `${of('task')} and the longest gap between frames ${of('gap')}`);
+      `${of('insert')}, the page's input handler takes ${of('handler')}; the paste is painted ${of('shown')} after ` +
+      `it, the output complete and painted ${of('complete')} after it; the longest gap between frames from the ` +
+      `handler on ${of('gap')}; once the paste is painted, the longest main-thread task ${of('taskAfter')} and ` +
+      `the longest gap between frames ${of('gapAfter')}`);
 
   const shot = process.argv.indexOf('--screenshot');
   if (shot > 0) {
