@@ -104,7 +104,7 @@ class RunBytes {
 // through `putCharacter`. Only for formats that write every character beyond ASCII as its UTF-8.
 // The room at `out` is at least the run's bytes and sixteen more.
 template <class PutCharacterFn>
-char* PutRunBytes(char* out, std::string_view bytes, const EscapedAscii& escaped,
+char* PutRunBytes(char* out, std::string_view bytes, [[maybe_unused]] const EscapedAscii& escaped,
                   PutCharacterFn putCharacter) {
     std::size_t i = 0;
 #if defined(__SSE2__)

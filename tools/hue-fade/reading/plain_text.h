@@ -133,8 +133,8 @@ struct ColourPattern {
 // Whether `line` holds the colour of `layout` at `at`: the lead, six hex digits, the middle.
 template <const RunLayout& layout>
 bool HoldsRunColourAt(std::string_view line, std::size_t at) {
-    using Pattern = ColourPattern<layout>;
 #if defined(__SSE2__)
+    using Pattern = ColourPattern<layout>;
     if constexpr (Pattern::kFits) {
         if (line.size() - at >= 16) {
             const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(line.data() + at));
