@@ -14,6 +14,8 @@ const outputBlocks = (() => {
   const STEP = 1 << 20;
   let pending = 0;
 
+  const isHighSurrogate = (unit) => unit >= 0xD800 && unit <= 0xDBFF;
+
   // Shows `text` in `element` (its textContent is then exactly `text`) and calls `done`; long text
   // in steps, the first now. Showing something else first stops the steps, and `done` is not called.
   function show(element, text, done = () => {}) {
@@ -30,9 +32,14 @@ const outputBlocks = (() => {
       const added = document.createDocumentFragment();
       for (const end = start + STEP; start < text.length && start < end; ++count) {
         let piece = text.slice(start, start + size);
-        // A block ends with a line where one ends near its end, so fewer lines are broken in two.
+        // A block ends with a line where one ends near its end, so fewer lines are broken in two, and
+        // never between the two halves of a surrogate pair, which would each show as a stray glyph.
         const newline = start + size < text.length ? piece.lastIndexOf('\n') : -1;
-        if (newline >= size / 2) piece = piece.slice(0, newline + 1);
+        if (newline >= size / 2) {
+          piece = piece.slice(0, newline + 1);
+        } else if (start + piece.length < text.length && isHighSurrogate(piece.charCodeAt(piece.length - 1))) {
+          piece = piece.slice(0, -1);
+        }
         if (count < blocks.length) {
           if (blocks[count].firstChild.data !== piece) blocks[count].firstChild.data = piece;
         } else {

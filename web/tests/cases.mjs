@@ -28,6 +28,8 @@ export const CASES = [
   {name: 'maximum length', text: 'A line that must fit a length', options: {format: 'minimessage', 'max-length': '120', colours: FIVE}},
   {name: 'maximum length and step, OKLab, clusters', text: 'Fit 👨‍👩‍👧 in', options: {format: 'bukkit', 'max-length': '200', step: '2', space: 'oklab', clusters: '1'}},
   {name: 'empty text', text: '', options: {format: 'html'}},
+  // Output long enough to be shown in blocks; the fifth block's end would fall amid an emoji.
+  {name: 'emoji over several blocks', text: 'a' + '😀'.repeat(2000), options: {}},
 ];
 
 // Bad input: hue-fade's message, beside the control it names, and no output.

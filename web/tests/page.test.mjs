@@ -163,6 +163,18 @@ withPage('the preview draws what comes into view, and scrolls to the end of the 
   assert.equal(await page.$eval('#preview', (preview) => preview.textContent), text);
 });
 
+withPage('long output is shown in blocks, none of which splits a character in two', async (page) => {
+  // 21 units for the letter's tag and letter, 22 for each emoji's: the fifth block's end would fall
+  // between an emoji's two halves.
+  await page.$eval('#text', (area) => {
+    area.value = 'a' + '😀'.repeat(2000);
+    area.dispatchEvent(new Event('input', {bubbles: true}));
+  });
+  const blocks = await page.$$eval('#output > *', (all) => all.map((block) => block.textContent));
+  assert.ok(blocks.length > 5, `${blocks.length} blocks`);
+  assert.deepEqual(blocks.filter((block) => /^[\uDC00-\uDFFF]|[\uD800-\uDBFF]$/.test(block)), []);
+});
+
 withPage('a link that is not ours is named and nothing breaks', async (page) => {
   assert.match(await page.$eval('#message', (e) => e.textContent), /'utm_source'/);
 }, 'utm_source=mail&text=x');
