@@ -75,8 +75,11 @@ TemplateWriter::TemplateWriter(const FormatSettings& settings, const LineRamp& r
     if (textCopies_ == 1) {
         const auto text = std::find_if(pieces_.begin(), pieces_.end(),
                                        [](const Piece& piece) { return piece.slot == Slot::RunText; });
-        beforeText_ = FixedPart::Of(std::span(pieces_.begin(), text));
-        afterText_ = FixedPart::Of(std::span(text + 1, pieces_.end()));
+        // By index: the web build's libc++ makes no span from two iterators.
+        const std::span<const Piece> all(pieces_);
+        const auto at = static_cast<std::size_t>(text - pieces_.begin());
+        beforeText_ = FixedPart::Of(all.first(at));
+        afterText_ = FixedPart::Of(all.subspan(at + 1));
     }
 }
 
