@@ -100,14 +100,20 @@ void GameWriter::Make(std::size_t length, Kept& kept) {
     kept.runs.clear();
     kept.openings.clear();
     kept.runOpenings.clear();
+    // A short line whose colour changes at most of its groups keeps an opening for every group (none
+    // where the colour stays); one whose colours last longer, as with a step, keeps its runs.
     if (format_ != OutputFormat::Json && LengthCache<Kept>::IsKept(length)) {
         ramp_.Colours(length, colours_);
-        kept.openings.resize(length);
-        for (std::size_t i = 0; i < length; ++i) {
-            const bool keepsColour = i > 0 && colours_[i] == colours_[i - 1];
-            kept.openings[i] = keepsColour ? GroupOpening{} : OpeningOf(HexDigits(colours_[i]));
+        std::size_t changes = 0;
+        for (std::size_t i = 1; i < length; ++i) changes += colours_[i] != colours_[i - 1];
+        if (2 * changes >= length) {
+            kept.openings.resize(length);
+            for (std::size_t i = 0; i < length; ++i) {
+                const bool keepsColour = i > 0 && colours_[i] == colours_[i - 1];
+                kept.openings[i] = keepsColour ? GroupOpening{} : OpeningOf(HexDigits(colours_[i]));
+            }
+            return;
         }
-        return;
     }
     RampRuns(ramp_, length, {}, colourRuns_);
     for (const ColourRun& run : colourRuns_) kept.runs.push_back({HexDigits(run.colour), run.end});
