@@ -15,10 +15,13 @@ namespace {
 TaggedWriter::Tags TagsOf(OutputFormat format, TextStyle style) {
     const StyleForm& form = FormOf(style);
     if (format == OutputFormat::Html) {
-        return {"<span style=\"color:#", "\">",         "</span>", "<sup>", "</sup>", "<sub>", "</sub>",
-                form.htmlOpen,           form.htmlClose};
+        const ColourTags& colour = kHtmlColourTags;
+        return {colour.open, colour.end, colour.close,  "<sup>",       "</sup>",
+                "<sub>",     "</sub>",   form.htmlOpen, form.htmlClose};
     }
-    return {"[color=#", "]", "[/color]", "[sup]", "[/sup]", "[sub]", "[/sub]", form.bbOpen, form.bbClose};
+    const ColourTags& colour = kBbCodeColourTags;
+    return {colour.open, colour.end, colour.close, "[sup]",     "[/sup]",
+            "[sub]",     "[/sub]",   form.bbOpen,  form.bbClose};
 }
 
 // The longest colour tag with a raise, opened and closed.

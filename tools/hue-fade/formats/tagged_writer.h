@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
 #include "tools/hue-fade/formats/group_openings.h"
@@ -9,6 +10,14 @@
 #include "tools/hue-fade/ramp/length_cache.h"
 
 namespace hue {
+
+// How HTML and BBCode put a run in its colour: `open`, the colour's "RRGGBB" and `end` before it,
+// `close` after it.
+struct ColourTags {
+    std::string_view open, end, close;
+};
+inline constexpr ColourTags kHtmlColourTags = {"<span style=\"color:#", "\">", "</span>"};
+inline constexpr ColourTags kBbCodeColourTags = {"[color=#", "]", "[/color]"};
 
 // HTML and BBCode: the style's tags around the line, and every run of one colour (and with the wave,
 // of one raise) in a colour tag that is closed after it.

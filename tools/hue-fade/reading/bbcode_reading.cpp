@@ -1,5 +1,6 @@
 // BBCode read back: its colour, style and wave tags left out.
 #include "fade/markup_reader.h"
+#include "tools/hue-fade/formats/tagged_writer.h"
 #include "tools/hue-fade/reading/format_readings.h"
 #include "tools/hue-fade/reading/open_tags.h"
 #include "tools/hue-fade/reading/plain_text.h"
@@ -50,12 +51,11 @@ std::optional<Tag> ReadTag(std::string_view line, std::size_t at) {
 }
 
 // The tags TaggedWriter puts around every run, read without the general reading.
-constexpr std::string_view kRunOpening = "[color=#";
-constexpr std::string_view kRunOpeningEnd = "]";
-constexpr std::string_view kRunClosing = "[/color]";
-constexpr std::string_view kColour = "color";
-constexpr RunLayout kRun = {
-    RunLayout::Order::ColourFirst, kRunOpening, kRunOpeningEnd, kRunClosing, {'[', '[', '['}};
+constexpr RunLayout kRun = {RunLayout::Order::ColourFirst,
+                            kBbCodeColourTags.open,
+                            kBbCodeColourTags.end,
+                            kBbCodeColourTags.close,
+                            {'[', '[', '['}};
 
 }  // namespace
 
@@ -70,16 +70,6 @@ char* ReadBbCodeLine(std::string_view line, char* out) {
         at = ReadWholeRuns<kRun>(line, at, out);
         if (at == line.size()) break;
         if (line[at] == '[') {
-            if (HoldsColourAt(line, at, kRunOpening, kRunOpeningEnd)) {
-                open.Open(kColour);
-                at += kRunOpening.size() + 6 + kRunOpeningEnd.size();
-                continue;
-            }
-            if (HoldsAt(line, at, kRunClosing)) {
-                if (!open.Close(kColour)) return nullptr;
-                at += kRunClosing.size();
-                continue;
-            }
             if (const std::optional<Tag> tag = ReadTag(line, at)) {
                 at = tag->end;
                 if (!tag->closing) {

@@ -1,6 +1,7 @@
 // An HTML fragment read back: its tags left out and its character references undone.
 #include <algorithm>
 
+#include "tools/hue-fade/formats/tagged_writer.h"
 #include "tools/hue-fade/reading/format_readings.h"
 #include "tools/hue-fade/reading/html_entities.h"
 #include "tools/hue-fade/reading/open_tags.h"
@@ -70,12 +71,11 @@ bool IsVoidElement(std::string_view name) {
 }
 
 // The tags TaggedWriter puts around every run, read without the general reading.
-constexpr std::string_view kRunOpening = "<span style=\"color:#";
-constexpr std::string_view kRunOpeningEnd = "\">";
-constexpr std::string_view kRunClosing = "</span>";
-constexpr std::string_view kSpan = "span";
-constexpr RunLayout kRun = {
-    RunLayout::Order::ColourFirst, kRunOpening, kRunOpeningEnd, kRunClosing, {'<', '&', '<'}};
+constexpr RunLayout kRun = {RunLayout::Order::ColourFirst,
+                            kHtmlColourTags.open,
+                            kHtmlColourTags.end,
+                            kHtmlColourTags.close,
+                            {'<', '&', '<'}};
 
 }  // namespace
 
@@ -92,16 +92,6 @@ char* ReadHtmlLine(std::string_view line, char* out) {
         const char c = line[at];
         if (c == '&') {
             at = ReadCharacterReference(line, at, out);
-            continue;
-        }
-        if (c == '<' && HoldsColourAt(line, at, kRunOpening, kRunOpeningEnd)) {
-            open.Open(kSpan);
-            at += kRunOpening.size() + 6 + kRunOpeningEnd.size();
-            continue;
-        }
-        if (c == '<' && HoldsAt(line, at, kRunClosing)) {
-            if (!open.Close(kSpan)) return nullptr;
-            at += kRunClosing.size();
             continue;
         }
         if (c != '<' || !StartsTag(line, at)) {

@@ -55,9 +55,6 @@ char* ReadMiniMessageLine(std::string_view line, char* out) {
         if (c == '\\' && at + 1 < line.size() && (line[at + 1] == '<' || line[at + 1] == '\\')) {
             *out++ = line[at + 1];
             at += 2;
-        } else if (c == '<' && HoldsColourAt(line, at, "<#", ">")) {
-            // "<#RRGGBB>", the tag before every run, taken whole before the general reading.
-            at += 9;
         } else if (c == '<') {
             const std::optional<std::size_t> end = TagEnd(line, at);
             if (!end) return nullptr;

@@ -83,13 +83,6 @@ inline bool SixHexDigitsAt(std::string_view line, std::size_t at) {
     return all;
 }
 
-// Whether `line` holds, at `at`, `before`, six hex digits and `after`: a colour as a format writes it.
-inline bool HoldsColourAt(std::string_view line, std::size_t at, std::string_view before,
-                          std::string_view after) {
-    return line.size() - at >= before.size() + 6 + after.size() && HoldsAt(line, at, before) &&
-           SixHexDigitsAt(line, at + before.size()) && HoldsAt(line, at + before.size() + 6, after);
-}
-
 // How a format writes one run of one colour, for reading the runs of a faded line without the
 // general reading: `lead`, then the colour's six hex digits, `middle` and the run's text (or the text
 // first and then the colour), then `tail`. The text is at least one byte and holds none of
