@@ -26,6 +26,13 @@ inline __m128i SixteenAsBytes(const char32_t* text) {
     return _mm_packus_epi16(first, second);
 }
 
+// All ones in the bytes that equal any of `chars` (three bytes; a byte may repeat).
+inline __m128i EqualsAnyOf(__m128i bytes, const std::array<char, 3>& chars) {
+    return _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(bytes, _mm_set1_epi8(chars[0])),
+                                     _mm_cmpeq_epi8(bytes, _mm_set1_epi8(chars[1]))),
+                        _mm_cmpeq_epi8(bytes, _mm_set1_epi8(chars[2])));
+}
+
 // All ones in the bytes that are printable ASCII, 0x20 to 0x7E.
 inline __m128i PrintableAscii(__m128i bytes) {
     // Bytes of 0x80 and more are negative as signed bytes, so the first comparison rules them out.
@@ -47,16 +54,11 @@ inline std::size_t CopyPlainAscii(const char32_t* text, std::size_t count, char*
                                   const EscapedAscii& escaped) {
     std::size_t i = 0;
 #if defined(__SSE2__)
-    __m128i escapedBytes[3];
-    for (int k = 0; k < 3; ++k) escapedBytes[k] = _mm_set1_epi8(escaped[k]);
     for (; count - i >= 16; i += 16) {
         const __m128i bytes = SixteenAsBytes(text + i);
         // The escaped characters are ASCII, so a wider code point whose byte is saturated never
         // matches them.
-        const __m128i special = _mm_or_si128(
-            _mm_or_si128(_mm_cmpeq_epi8(bytes, escapedBytes[0]), _mm_cmpeq_epi8(bytes, escapedBytes[1])),
-            _mm_cmpeq_epi8(bytes, escapedBytes[2]));
-        const __m128i plain = _mm_andnot_si128(special, PrintableAscii(bytes));
+        const __m128i plain = _mm_andnot_si128(EqualsAnyOf(bytes, escaped), PrintableAscii(bytes));
         // All sixteen are stored, as there is room for four bytes a code point; what follows the
         // plain ones is written over.
         _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), bytes);
@@ -93,11 +95,8 @@ inline std::size_t CopyPlainAscii(const char32_t* text, std::size_t count, char*
                                                       const EscapedAscii& escaped) {
 #if defined(__SSE2__)
     const __m128i bytes = SixteenAsBytes(text);
-    const __m128i special = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(bytes, _mm_set1_epi8(escaped[0])),
-                                                      _mm_cmpeq_epi8(bytes, _mm_set1_epi8(escaped[1]))),
-                                         _mm_cmpeq_epi8(bytes, _mm_set1_epi8(escaped[2])));
-    const auto plain =
-        static_cast<unsigned>(_mm_movemask_epi8(_mm_andnot_si128(special, PrintableAscii(bytes))));
+    const auto plain = static_cast<unsigned>(
+        _mm_movemask_epi8(_mm_andnot_si128(EqualsAnyOf(bytes, escaped), PrintableAscii(bytes))));
     const unsigned wanted = (1u << count) - 1;
     if ((plain & wanted) != wanted) return false;
     _mm_storeu_si128(reinterpret_cast<__m128i*>(out), bytes);

@@ -108,16 +108,12 @@ char* PutRunBytes(char* out, std::string_view bytes, [[maybe_unused]] const Esca
                   PutCharacterFn putCharacter) {
     std::size_t i = 0;
 #if defined(__SSE2__)
-    __m128i escapedBytes[3];
-    for (int k = 0; k < 3; ++k) escapedBytes[k] = _mm_set1_epi8(escaped[k]);
     while (bytes.size() - i >= 16) {
         const __m128i sixteen = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes.data() + i));
-        const __m128i special = _mm_or_si128(
-            _mm_or_si128(_mm_cmpeq_epi8(sixteen, escapedBytes[0]), _mm_cmpeq_epi8(sixteen, escapedBytes[1])),
-            _mm_cmpeq_epi8(sixteen, escapedBytes[2]));
         // Signed, a byte of 0x80 or more is negative.
         const __m128i beyondAscii = _mm_cmplt_epi8(sixteen, _mm_setzero_si128());
-        const __m128i plain = _mm_or_si128(beyondAscii, _mm_andnot_si128(special, PrintableAscii(sixteen)));
+        const __m128i plain = _mm_or_si128(
+            beyondAscii, _mm_andnot_si128(EqualsAnyOf(sixteen, escaped), PrintableAscii(sixteen)));
         _mm_storeu_si128(reinterpret_cast<__m128i*>(out), sixteen);
         const auto mask = static_cast<unsigned>(_mm_movemask_epi8(plain));
         if (mask == 0xFFFF) {
