@@ -9,6 +9,16 @@ namespace {
 // Colours worked out at a time for a long line's runs.
 constexpr std::size_t kPieceLength = 4096;
 
+// The groups up to `end` in `colour`, after the runs before them: the last run goes on when it has
+// that colour.
+void AddRun(ColourValue colour, std::size_t end, std::vector<ColourRun>& runs) {
+    if (!runs.empty() && runs.back().colour == colour) {
+        runs.back().end = end;
+    } else {
+        runs.push_back({colour, end});
+    }
+}
+
 }  // namespace
 
 void AppendRuns(std::span<const ColourValue> colours, std::size_t first, std::vector<ColourRun>& runs) {
@@ -16,11 +26,7 @@ void AppendRuns(std::span<const ColourValue> colours, std::size_t first, std::ve
         const ColourValue colour = colours[i];
         std::size_t last = i + 1;
         while (last < colours.size() && colours[last] == colour) ++last;
-        if (!runs.empty() && runs.back().colour == colour) {
-            runs.back().end = first + last;
-        } else {
-            runs.push_back({colour, first + last});
-        }
+        AddRun(colour, first + last, runs);
         i = last;
     }
 }
@@ -28,6 +34,15 @@ void AppendRuns(std::span<const ColourValue> colours, std::size_t first, std::ve
 void RampRuns(const LineRamp& ramp, std::size_t length, const ColourMapping& mapping,
               std::vector<ColourRun>& runs) {
     runs.clear();
+    // A ramp that finds where its colours end is asked run by run, not group by group.
+    if (!mapping && ramp.FindsRunEnds()) {
+        for (std::size_t first = 0; first < length;) {
+            const auto [colour, end] = ramp.RunEnd(length, first);
+            AddRun(colour, end, runs);
+            first = end;
+        }
+        return;
+    }
     std::array<ColourValue, kPieceLength> piece;
     for (std::size_t first = 0; first < length; first += kPieceLength) {
         const std::span<ColourValue> colours = std::span(piece).first(std::min(kPieceLength, length - first));

@@ -14,6 +14,7 @@ namespace hue {
 struct ColourRun {
     ColourValue colour;
     std::size_t end;  // the group after its last
+    bool operator==(const ColourRun&) const = default;
 };
 
 // Adds the runs of `colours`, the groups from `first` on, to `runs`; the last run goes on where it

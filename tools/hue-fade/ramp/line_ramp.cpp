@@ -1,5 +1,7 @@
 #include "tools/hue-fade/ramp/line_ramp.h"
 
+#include <algorithm>
+
 #include "fade/announcement.h"
 
 namespace hue {
@@ -33,6 +35,12 @@ void LineRamp::ColoursPart(std::size_t length, std::size_t first, std::span<Colo
     std::vector<ColourValue> placeColours((first + part.size() - 1) / step_ - firstPlace + 1);
     PlaceColours(places, firstPlace, placeColours);
     for (std::size_t k = 0; k < part.size(); ++k) part[k] = placeColours[(first + k) / step_ - firstPlace];
+}
+
+std::pair<ColourValue, std::size_t> LineRamp::RunEnd(std::size_t length, std::size_t first) const {
+    const std::size_t places = (length + step_ - 1) / step_;
+    const auto [colour, placeEnd] = miniMessage_->RunEnd(places, first / step_);
+    return {colour, std::min(placeEnd * step_, length)};
 }
 
 }  // namespace hue

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <optional>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "fade/colour.h"
@@ -42,6 +43,12 @@ class LineRamp {
 
     // The colours of `places` places, each of which `step` neighbouring groups share.
     void PlaceColours(std::size_t places, std::size_t first, std::span<ColourValue> part) const;
+
+    // Whether RunEnd can be asked: for MiniMessage's ramp mixed in RGB.
+    bool FindsRunEnds() const { return miniMessage_ && miniMessage_->FindsRunEnds(); }
+    // The colour of group `first` of a line of `length` groups, and the group after the last that
+    // has it without a change of the two colours mixed, which may be before the run's end.
+    std::pair<ColourValue, std::size_t> RunEnd(std::size_t length, std::size_t first) const;
 
     std::size_t Step() const { return step_; }
     const RampSettings& Settings() const { return settings_; }

@@ -51,21 +51,54 @@ ColourValue MiniMessageRamp::Mix(std::size_t low, std::size_t high, float t) con
     return ComposeColour(channels[0], channels[1], channels[2]);
 }
 
-void MiniMessageRamp::ColoursPart(std::size_t length, std::size_t first, std::span<ColourValue> part) const {
+namespace {
+
+double StepOf(std::size_t colours, std::size_t length) {
+    return length <= 1 ? 0.0 : static_cast<double>(colours - 1) / static_cast<double>(length - 1);
+}
+
+}  // namespace
+
+MiniMessageRamp::Place MiniMessageRamp::At(double step, std::size_t index) const {
     const std::size_t n = colours_.size();
-    const double step = length <= 1 ? 0.0 : static_cast<double>(n - 1) / static_cast<double>(length - 1);
-    for (std::size_t k = 0; k < part.size(); ++k) {
-        const double position = static_cast<double>(first + k) * step + phase_;
-        // The position is never negative and never past 2 (n - 1), so its floor is its whole part and
-        // the colours wrap at most once: no call of floor, ceil or a division per character.
-        const auto whole = static_cast<std::size_t>(position);
-        const double below = static_cast<double>(whole);
-        const std::size_t above = whole + (position > below ? 1 : 0);
-        const std::size_t low = whole >= n ? whole - n : whole;
-        const std::size_t high = above >= n ? above - n : above;
-        const float t = std::clamp(static_cast<float>(position) - static_cast<float>(below), 0.0f, 1.0f);
-        part[k] = Mix(low, high, t);
+    const double position = static_cast<double>(index) * step + phase_;
+    // The position is never negative and never past 2 (n - 1), so its floor is its whole part and
+    // the colours wrap at most once: no call of floor, ceil or a division per character.
+    const auto whole = static_cast<std::size_t>(position);
+    const double below = static_cast<double>(whole);
+    const std::size_t above = whole + (position > below ? 1 : 0);
+    const std::size_t low = whole >= n ? whole - n : whole;
+    const std::size_t high = above >= n ? above - n : above;
+    const float t = std::clamp(static_cast<float>(position) - static_cast<float>(below), 0.0f, 1.0f);
+    return {whole, Mix(low, high, t)};
+}
+
+void MiniMessageRamp::ColoursPart(std::size_t length, std::size_t first, std::span<ColourValue> part) const {
+    const double step = StepOf(colours_.size(), length);
+    for (std::size_t k = 0; k < part.size(); ++k) part[k] = At(step, first + k).colour;
+}
+
+std::pair<ColourValue, std::size_t> MiniMessageRamp::RunEnd(std::size_t length, std::size_t first) const {
+    // Every step of the position, t and the mix rounds the same way up as down, so along the
+    // characters between two colours each channel moves one way only: the characters that share
+    // the first one's place and colour come one after another, and the last of them is found by
+    // doubling the distance, then halving it.
+    const double step = StepOf(colours_.size(), length);
+    const Place place = At(step, first);
+    std::size_t same = first;    // the last known to share it
+    std::size_t other = length;  // the first known not to, or the end
+    for (std::size_t distance = 1; same + distance < other; distance *= 2) {
+        if (At(step, same + distance) != place) {
+            other = same + distance;
+            break;
+        }
+        same += distance;
     }
+    while (other - same > 1) {
+        const std::size_t middle = same + (other - same) / 2;
+        (At(step, middle) == place ? same : other) = middle;
+    }
+    return {place.colour, other};
 }
 
 }  // namespace hue

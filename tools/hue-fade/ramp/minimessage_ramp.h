@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "fade/colour.h"
@@ -20,7 +21,22 @@ class MiniMessageRamp {
     // The colours of characters `first` to `first + part.size()` of a line of `length` characters.
     void ColoursPart(std::size_t length, std::size_t first, std::span<ColourValue> part) const;
 
+    // Whether RunEnd can find where a colour ends: mixed in RGB, each channel only grows or only
+    // falls between two neighbouring colours. Mixed in OKLab, a channel can turn back.
+    bool FindsRunEnds() const { return space_ == MixingSpace::Rgb; }
+    // The colour of character `first` of a line of `length` characters, and the character after the
+    // last that has it without a change of the two colours mixed: found by halving, not character by
+    // character, as a long line keeps a colour for many characters.
+    std::pair<ColourValue, std::size_t> RunEnd(std::size_t length, std::size_t first) const;
+
   private:
+    // Where character `index` stands between the colours: the colours mixed, and the colour.
+    struct Place {
+        std::size_t whole;
+        ColourValue colour;
+        bool operator==(const Place&) const = default;
+    };
+    Place At(double step, std::size_t index) const;
     ColourValue Mix(std::size_t low, std::size_t high, float t) const;
 
     MixingSpace space_;
