@@ -17,4 +17,10 @@ class FileSink final : public ByteSink {
     int error_ = 0;
 };
 
+// Asks for a pipe of a megabyte when `fd` is a smaller one: the program reading it then takes many
+// batches at a time, and the two need not wake each other for every 64 KB, which costs more than
+// copying the bytes. A pipe that is not widened, as where the system refuses, works as well, only
+// slower.
+void WidenPipe(int fd);
+
 }  // namespace hue

@@ -793,6 +793,8 @@ class RunningHueFade {
     }
 
     bool Started() const { return pid_ > 0; }
+    // The size of the pipe hue-fade writes into, as it left it.
+    int OutputPipeSize() const { return fcntl(out_, F_GETPIPE_SZ); }
 
     bool Write(const std::string& bytes) {
         return write(in_, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size());
@@ -864,6 +866,22 @@ TEST(HueFadeCommand, AnswersEveryLineWhileTheInputIsStillOpen) {
         }
         EXPECT_EQ(hueFade.Finish(), 0);
     }
+}
+
+// Into a pipe, hue-fade asks for one of a megabyte, so that neither it nor its reader waits for the
+// other every 64 KB.
+TEST(HueFadeCommand, WritesIntoAWidePipe) {
+    constexpr int kWidePipe = 1024 * 1024;
+    std::ifstream limitFile("/proc/sys/fs/pipe-max-size");
+    int limit = 0;
+    if (!(limitFile >> limit) || limit < kWidePipe)
+        GTEST_SKIP() << "this system lets no user widen a pipe to a megabyte (fs.pipe-max-size)";
+    RunningHueFade hueFade({}, RunningHueFade::Reader::Pipe);
+    ASSERT_TRUE(hueFade.Started());
+    ASSERT_TRUE(hueFade.Write("one\n"));
+    ASSERT_TRUE(hueFade.ReadLine(std::chrono::seconds(20)));
+    EXPECT_EQ(hueFade.OutputPipeSize(), kWidePipe);
+    EXPECT_EQ(hueFade.Finish(), 0);
 }
 
 // The preview colours by the terminal and the environment; --format ansi always writes 24 bits.

@@ -27,15 +27,17 @@ namespace {
 
 constexpr int kBadInput = 2;
 constexpr int kWriteFailed = 1;
-// Pending output beyond a pipe's worth is written even while more input is waiting; a larger batch
-// only touches more memory.
-constexpr std::size_t kOutputBatch = 64 * 1024;
+// Pending output beyond a quarter of a widened pipe is written even while more input is waiting; a
+// larger batch only touches more memory.
+constexpr std::size_t kOutputBatch = 256 * 1024;
 
 // Standard output, and whether it is a terminal, which shows every line as soon as it is faded.
 struct StandardOutput {
     hue::FileSink sink{STDOUT_FILENO};
     hue::OutputBuffer buffer{sink};
     bool isTerminal = isatty(STDOUT_FILENO) == 1;
+
+    StandardOutput() { hue::WidenPipe(STDOUT_FILENO); }
 
     void LineDone() {
         if (isTerminal || buffer.Pending() >= kOutputBatch) buffer.Flush();
