@@ -9,6 +9,7 @@
 #include <variant>
 #include <vector>
 
+#include "tools/hue-fade/formats/group_openings.h"
 #include "tools/hue-fade/formats/line_writer.h"
 #include "tools/hue-fade/ramp/colour_runs.h"
 #include "tools/hue-fade/ramp/length_cache.h"
@@ -55,9 +56,16 @@ class TemplateWriter final : public LineWriter {
         std::uint64_t hexDigits, lowerHexDigits;
         std::size_t end;  // the group after its last
     };
-    void Make(std::size_t length, std::vector<Run>& runs);
+    // What a line's length keeps: its runs, and for a short line the fixed parts of every run with
+    // the digits in, when they fit in an opening (else none).
+    struct Kept {
+        std::vector<Run> runs;
+        std::vector<GroupOpening> before, after;
+    };
+    void Make(std::size_t length, Kept& kept);
     char* WritePieces(const GroupedLine& line, const std::vector<Run>& runs, char* out) const;
     char* WriteFixedParts(const GroupedLine& line, const std::vector<Run>& runs, char* out) const;
+    char* WriteKeptParts(const GroupedLine& line, const Kept& kept, char* out) const;
 
     std::vector<Piece> pieces_;
     // For a template with its text once and short pieces around it, the commonest.
@@ -67,7 +75,7 @@ class TemplateWriter final : public LineWriter {
     std::size_t runUnits_ = 0;       // what a run adds beside its text, in UTF-16 units
     LineRamp ramp_;
     std::vector<ColourRun> colourRuns_;
-    LengthCache<std::vector<Run>> kept_;
+    LengthCache<Kept> kept_;
 };
 
 }  // namespace hue

@@ -29,6 +29,11 @@ TEST(TemplateWriter, EveryRunThroughTheTemplate) {
         {"{text}{text}|", "ab", "aa|bb|\n"},
         {"#{HEX}", "ab", "#FF0000#0000FF\n"},
         {"&#{HEX}{text}", "", "\n"},
+        // Parts around the text of 28 bytes, the most a short line keeps made, and of 29.
+        {"<span style=\"color:#{hex}\">{text}</span>", "ab",
+         "<span style=\"color:#ff0000\">a</span><span style=\"color:#0000ff\">b</span>\n"},
+        {"<span style=\"color: #{hex}\">{text}</span>", "ab",
+         "<span style=\"color: #ff0000\">a</span><span style=\"color: #0000ff\">b</span>\n"},
     };
     for (const Case& c : cases) EXPECT_EQ(Faded(WithTemplate(c.runTemplate), c.text), c.out) << c.runTemplate;
     // A run of one colour is written once, whatever its length.
