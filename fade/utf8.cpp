@@ -56,6 +56,34 @@ Sequence SequenceAt(std::string_view bytes, std::size_t at) {
     return {codePoint, taken, form.extra != 0 && taken > form.extra};
 }
 
+// Which of sixteen bytes are not ASCII: bit k for byte k.
+unsigned BeyondAsciiOfSixteen(const char* bytes) {
+#if defined(__SSE2__)
+    return static_cast<unsigned>(_mm_movemask_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes))));
+#else
+    unsigned mask = 0;
+    for (unsigned k = 0; k < 16; ++k)
+        mask |= static_cast<unsigned>(static_cast<unsigned char>(bytes[k]) >> 7) << k;
+    return mask;
+#endif
+}
+
+// Sixteen bytes written as sixteen code points, as if all were ASCII.
+void WidenSixteen(const char* bytes, char32_t* out) {
+#if defined(__SSE2__)
+    const __m128i sixteen = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes));
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i low = _mm_unpacklo_epi8(sixteen, zero);
+    const __m128i high = _mm_unpackhi_epi8(sixteen, zero);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out), _mm_unpacklo_epi16(low, zero));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 4), _mm_unpackhi_epi16(low, zero));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 8), _mm_unpacklo_epi16(high, zero));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 12), _mm_unpackhi_epi16(high, zero));
+#else
+    for (std::size_t k = 0; k < 16; ++k) out[k] = static_cast<unsigned char>(bytes[k]);
+#endif
+}
+
 }  // namespace
 
 char32_t* DecodeUtf8Replacing(std::string_view bytes, char32_t* out, std::size_t& replaced) {
@@ -88,6 +116,15 @@ char32_t* DecodeUtf8Replacing(std::string_view bytes, char32_t* out, std::size_t
             at += 16;
         }
         if (at == bytes.size()) break;
+        // The last few bytes of a line of sixteen or more: when its last sixteen are all ASCII, those
+        // of them before `at` were each one code point just written, so all sixteen are written
+        // again over them in one go.
+        if (const std::size_t left = bytes.size() - at;
+            left < 16 && bytes.size() >= 16 && BeyondAsciiOfSixteen(bytes.data() + bytes.size() - 16) == 0) {
+            WidenSixteen(bytes.data() + bytes.size() - 16, out + left - 16);
+            out += left;
+            break;
+        }
         const auto lead = static_cast<unsigned char>(bytes[at]);
         if (lead < 0x80) {
             *out++ = lead;
