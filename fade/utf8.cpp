@@ -158,10 +158,27 @@ namespace {
 std::size_t AsciiBytesFrom(std::string_view bytes, std::size_t from) {
     std::size_t at = from;
 #if defined(__SSE2__)
+    // Sixty-four bytes looked at together while all are ASCII, then sixteen to find the first that is
+    // not.
+    const auto load = [&bytes](std::size_t place) {
+        return _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes.data() + place));
+    };
+    for (; bytes.size() - at >= 64; at += 64) {
+        const __m128i all =
+            _mm_or_si128(_mm_or_si128(load(at), load(at + 16)), _mm_or_si128(load(at + 32), load(at + 48)));
+        if (_mm_movemask_epi8(all) != 0) break;
+    }
     for (; bytes.size() - at >= 16; at += 16) {
-        const __m128i sixteen = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes.data() + at));
-        if (const auto tops = static_cast<unsigned>(_mm_movemask_epi8(sixteen)))
+        if (const auto tops = static_cast<unsigned>(_mm_movemask_epi8(load(at))))
             return at - from + static_cast<std::size_t>(std::countr_zero(tops));
+    }
+    // The last few bytes with the last sixteen, when there are sixteen from `from` on: those of them
+    // before `at` are known to be ASCII.
+    if (at < bytes.size() && bytes.size() - from >= 16) {
+        const std::size_t last = bytes.size() - 16;
+        if (const auto tops = static_cast<unsigned>(_mm_movemask_epi8(load(last))))
+            return last - from + static_cast<std::size_t>(std::countr_zero(tops));
+        return bytes.size() - from;
     }
 #endif
     for (; bytes.size() - at >= 8; at += 8) {

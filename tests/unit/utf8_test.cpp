@@ -15,20 +15,22 @@ TEST(Utf8, RoundTripsEveryPlane) {
 }
 
 // Characters of one to four bytes at every place of lines around sixteen bytes and more, where
-// ASCII is taken sixteen bytes at a time and a line's last sixteen in one go.
+// ASCII is taken sixteen or sixty-four bytes at a time and a line's last sixteen in one go.
 TEST(Utf8, DecodesEveryCharacterAtEveryPlace) {
     for (const char32_t wide : {U'\u00E9', U'\u20AC', U'\U0001F600'}) {
-        for (const std::size_t length : {15, 16, 17, 20, 31, 32, 33, 40}) {
+        for (const std::size_t length : {15, 16, 17, 20, 31, 32, 33, 40, 63, 64, 65, 80, 130}) {
             for (std::size_t place = 0; place < length; ++place) {
                 Text text(length, U'x');
                 text[place] = wide;
                 const std::string bytes = EncodeUtf8(text);
                 const auto decoded = DecodeUtf8(bytes);
                 ASSERT_TRUE(decoded) << ::testing::PrintToString(bytes);
+                EXPECT_TRUE(IsValidUtf8(bytes)) << ::testing::PrintToString(bytes);
                 EXPECT_EQ(*decoded, text) << ::testing::PrintToString(bytes);
                 // A bad byte there is one replacement, and the rest as it was.
                 std::string bad =
                     EncodeUtf8(Text(place, U'x')) + "\xFF" + EncodeUtf8(Text(length - place - 1, U'y'));
+                EXPECT_FALSE(IsValidUtf8(bad)) << ::testing::PrintToString(bad);
                 std::vector<char32_t> out(bad.size());
                 std::size_t replaced = 0;
                 const char32_t* const end = DecodeUtf8Replacing(bad, out.data(), replaced);
