@@ -112,6 +112,7 @@ void GameWriter::Make(std::size_t length, Kept& kept) {
                 const bool keepsColour = i > 0 && colours_[i] == colours_[i - 1];
                 kept.openings[i] = keepsColour ? GroupOpening{} : OpeningOf(HexDigits(colours_[i]));
             }
+            kept.laidOut.LayOut(kept.openings);
             return;
         }
     }
@@ -175,7 +176,8 @@ void GameWriter::WriteMiniMessage(const GroupedLine& line, const Kept& kept, Out
                                line.text.size() * 5 + 1 + sizeof(GroupOpening));
     out = Put(out, style);
     if (!kept.openings.empty()) {
-        out = PutOpeningsLine(out, line, kept.openings.data(), PutMiniMessageCharacter);
+        char* const laidOut = PutLaidOutLine(out, line, kept.laidOut, kMiniMessageEscapes);
+        out = laidOut ? laidOut : PutOpeningsLine(out, line, kept.openings.data(), PutMiniMessageCharacter);
     } else {
         ForEachRun(line, kept.runs, [&](std::uint64_t hex, TextView text) {
             out = PutWord(out, Prefix('<', '#') | (hex << 16), 8);
@@ -196,7 +198,8 @@ void GameWriter::WriteCodes(const GroupedLine& line, const Kept& kept, OutputBuf
     char* out = output.Reserve((kept.runs.size() + kept.openings.size()) * sizeof(GroupOpening) +
                                line.text.size() * 4 + 1 + sizeof(GroupOpening));
     if (!kept.openings.empty()) {
-        out = PutOpeningsLine(out, line, kept.openings.data(), PutCharacter);
+        char* const laidOut = PutLaidOutLine(out, line, kept.laidOut, kNoEscapes);
+        out = laidOut ? laidOut : PutOpeningsLine(out, line, kept.openings.data(), PutCharacter);
     } else {
         auto put = [&out, &runBytes, lineEnd](const GroupOpening& opening, TextView text) {
             // Copied whole, and on by its length: the next write covers the rest.

@@ -28,6 +28,7 @@ class GameWriter final : public LineWriter {
     struct Kept {
         std::vector<HexRun> runs;
         std::vector<GroupOpening> openings;
+        OpeningsLayout laidOut;  // of the openings
         // The codes' openings of a long line's runs, while it has not too many.
         std::vector<GroupOpening> runOpenings;
     };

@@ -3,7 +3,11 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <span>
+#include <string>
+#include <vector>
 
+#include "tools/hue-fade/bytes/ascii_copy.h"
 #include "tools/hue-fade/text/character_groups.h"
 
 namespace hue {
@@ -41,6 +45,53 @@ char* PutOpeningsLine(char* out, const GroupedLine& line, const GroupOpening* op
         for (; start < line.groupEnds[group]; ++start) out = putCharacter(out, text[start]);
     }
     return out;
+}
+
+// A short line's openings laid out once, each followed by a byte's room for its group's character:
+// a line of one-byte characters is then this copied whole and its bytes put in their places, rather
+// than an opening and a character at a time.
+struct OpeningsLayout {
+    std::string markup;
+    std::vector<std::uint32_t> places;  // of each group's character in the markup
+
+    void LayOut(std::span<const GroupOpening> openings) {
+        markup.clear();
+        places.clear();
+        for (const GroupOpening& opening : openings) {
+            markup.append(opening.text, opening.length);
+            places.push_back(static_cast<std::uint32_t>(markup.size()));
+            markup.push_back('\0');
+        }
+    }
+};
+
+// Whether any of `bytes` is one of `escaped`.
+inline bool HoldsAnyOf(std::string_view bytes, const EscapedAscii& escaped) {
+    std::size_t i = 0;
+#if defined(__SSE2__)
+    for (; bytes.size() - i >= 16; i += 16) {
+        const __m128i sixteen = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes.data() + i));
+        if (_mm_movemask_epi8(EqualsAnyOf(sixteen, escaped)) != 0) return true;
+    }
+#endif
+    for (; i < bytes.size(); ++i) {
+        if (bytes[i] == escaped[0] || bytes[i] == escaped[1] || bytes[i] == escaped[2]) return true;
+    }
+    return false;
+}
+
+// The line as `layout` with its characters put in, when every group is one byte of ASCII that the
+// format writes as it is: none of `escaped`, which a format with no escapes fills with NUL, so a NUL
+// goes the slow way too. Null otherwise.
+inline char* PutLaidOutLine(char* out, const GroupedLine& line, const OpeningsLayout& layout,
+                            const EscapedAscii& escaped) {
+    const std::string_view bytes = line.bytes;
+    if (!line.GroupsAreCodePoints() || bytes.size() != line.text.size() ||
+        bytes.size() != layout.places.size() || HoldsAnyOf(bytes, escaped))
+        return nullptr;
+    std::memcpy(out, layout.markup.data(), layout.markup.size());
+    for (std::size_t i = 0; i < bytes.size(); ++i) out[layout.places[i]] = bytes[i];
+    return out + layout.markup.size();
 }
 
 }  // namespace hue
