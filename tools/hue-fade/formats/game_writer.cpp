@@ -100,6 +100,7 @@ void GameWriter::Make(std::size_t length, Kept& kept) {
     kept.runs.clear();
     kept.openings.clear();
     kept.runOpenings.clear();
+    kept.laidOut.Clear();
     // A short line whose colour changes at most of its groups keeps an opening for every group (none
     // where the colour stays); one whose colours last longer, as with a step, keeps its runs.
     if (format_ != OutputFormat::Json && LengthCache<Kept>::IsKept(length)) {
@@ -122,6 +123,14 @@ void GameWriter::Make(std::size_t length, Kept& kept) {
     const bool codes = format_ == OutputFormat::Legacy || format_ == OutputFormat::Bukkit;
     if (codes && kept.runs.size() <= kMostKeptRunOpenings) {
         for (const HexRun& run : kept.runs) kept.runOpenings.push_back(OpeningOf(run.hexDigits));
+    }
+    if (format_ == OutputFormat::Json || !LengthCache<Kept>::IsKept(length)) return;
+    std::size_t start = 0;
+    for (const HexRun& run : kept.runs) {
+        const GroupOpening opening = OpeningOf(run.hexDigits);
+        kept.laidOut.AddMarkup(std::string_view(opening.text, opening.length));
+        kept.laidOut.AddCharacters(run.end - start);
+        start = run.end;
     }
 }
 
@@ -175,9 +184,10 @@ void GameWriter::WriteMiniMessage(const GroupedLine& line, const Kept& kept, Out
     char* out = output.Reserve(style.size() + (kept.runs.size() + kept.openings.size()) * 9 +
                                line.text.size() * 5 + 1 + sizeof(GroupOpening));
     out = Put(out, style);
-    if (!kept.openings.empty()) {
-        char* const laidOut = PutLaidOutLine(out, line, kept.laidOut, kMiniMessageEscapes);
-        out = laidOut ? laidOut : PutOpeningsLine(out, line, kept.openings.data(), PutMiniMessageCharacter);
+    if (char* const laidOut = PutLaidOutLine(out, line, kept.laidOut, kMiniMessageEscapes)) {
+        out = laidOut;
+    } else if (!kept.openings.empty()) {
+        out = PutOpeningsLine(out, line, kept.openings.data(), PutMiniMessageCharacter);
     } else {
         ForEachRun(line, kept.runs, [&](std::uint64_t hex, TextView text) {
             out = PutWord(out, Prefix('<', '#') | (hex << 16), 8);
@@ -197,9 +207,10 @@ void GameWriter::WriteCodes(const GroupedLine& line, const Kept& kept, OutputBuf
     RunBytes runBytes(line);
     char* out = output.Reserve((kept.runs.size() + kept.openings.size()) * sizeof(GroupOpening) +
                                line.text.size() * 4 + 1 + sizeof(GroupOpening));
-    if (!kept.openings.empty()) {
-        char* const laidOut = PutLaidOutLine(out, line, kept.laidOut, kNoEscapes);
-        out = laidOut ? laidOut : PutOpeningsLine(out, line, kept.openings.data(), PutCharacter);
+    if (char* const laidOut = PutLaidOutLine(out, line, kept.laidOut, kNoEscapes)) {
+        out = laidOut;
+    } else if (!kept.openings.empty()) {
+        out = PutOpeningsLine(out, line, kept.openings.data(), PutCharacter);
     } else {
         auto put = [&out, &runBytes, lineEnd](const GroupOpening& opening, TextView text) {
             // Copied whole, and on by its length: the next write covers the rest.

@@ -28,7 +28,7 @@ class GameWriter final : public LineWriter {
     struct Kept {
         std::vector<HexRun> runs;
         std::vector<GroupOpening> openings;
-        OpeningsLayout laidOut;  // of the openings
+        LineLayout laidOut;  // of a short line but in JSON: its openings, or its runs' openings and text
         // The codes' openings of a long line's runs, while it has not too many.
         std::vector<GroupOpening> runOpenings;
     };

@@ -47,20 +47,30 @@ char* PutOpeningsLine(char* out, const GroupedLine& line, const GroupOpening* op
     return out;
 }
 
-// A short line's openings laid out once, each followed by a byte's room for its group's character:
-// a line of one-byte characters is then this copied whole and its bytes put in their places, rather
-// than an opening and a character at a time.
-struct OpeningsLayout {
+// A short line's markup laid out once, with a byte's room for each of its characters: a line of
+// one-byte characters is then this copied whole and its bytes put in their places, rather than its
+// markup and its characters a piece at a time.
+struct LineLayout {
     std::string markup;
-    std::vector<std::uint32_t> places;  // of each group's character in the markup
+    std::vector<std::uint32_t> places;  // of each character in the markup
 
-    void LayOut(std::span<const GroupOpening> openings) {
+    void Clear() {
         markup.clear();
         places.clear();
-        for (const GroupOpening& opening : openings) {
-            markup.append(opening.text, opening.length);
+    }
+    void AddMarkup(std::string_view text) { markup.append(text); }
+    void AddCharacters(std::size_t count) {
+        for (std::size_t k = 0; k < count; ++k) {
             places.push_back(static_cast<std::uint32_t>(markup.size()));
             markup.push_back('\0');
+        }
+    }
+    // Each opening followed by its group's character.
+    void LayOut(std::span<const GroupOpening> openings) {
+        Clear();
+        for (const GroupOpening& opening : openings) {
+            AddMarkup(std::string_view(opening.text, opening.length));
+            AddCharacters(1);
         }
     }
 };
@@ -82,8 +92,8 @@ inline bool HoldsAnyOf(std::string_view bytes, const EscapedAscii& escaped) {
 
 // The line as `layout` with its characters put in, when every group is one byte of ASCII that the
 // format writes as it is: none of `escaped`, which a format with no escapes fills with NUL, so a NUL
-// goes the slow way too. Null otherwise.
-inline char* PutLaidOutLine(char* out, const GroupedLine& line, const OpeningsLayout& layout,
+// goes the slow way too. Null otherwise, or when the layout is of another length.
+inline char* PutLaidOutLine(char* out, const GroupedLine& line, const LineLayout& layout,
                             const EscapedAscii& escaped) {
     const std::string_view bytes = line.bytes;
     if (!line.GroupsAreCodePoints() || bytes.size() != line.text.size() ||
