@@ -117,27 +117,24 @@ char* TemplateWriter::FixedPart::Put(char* out, std::uint64_t hexDigits, std::ui
 void TemplateWriter::Make(std::size_t length, Kept& kept) {
     RampRuns(ramp_, length, {}, colourRuns_);
     kept.runs.clear();
-    kept.before.clear();
-    kept.after.clear();
     for (const ColourRun& run : colourRuns_) {
         const std::uint64_t hexDigits = HexDigits(run.colour);
         kept.runs.push_back({hexDigits, LowerHexDigits(hexDigits), run.end});
     }
-    // A short line's runs are a few characters each: their parts are made once, as openings.
+    kept.laidOut.Clear();
     if (!LengthCache<Kept>::IsKept(length) || !beforeText_ || !afterText_) return;
-    const auto fits = [](const FixedPart& part) { return part.length <= sizeof(GroupOpening::text); };
-    if (!fits(*beforeText_) || !fits(*afterText_)) return;
+    const auto addPart = [&kept](const FixedPart& part, const Run& run) {
+        // A part is put sixteen bytes at a time, so it is made apart and added by its length.
+        char made[FixedPart::kMostBytes + kWordScratch];
+        const char* const end = part.Put(made, run.hexDigits, run.lowerHexDigits);
+        kept.laidOut.AddMarkup(std::string_view(made, static_cast<std::size_t>(end - made)));
+    };
+    std::size_t start = 0;
     for (const Run& run : kept.runs) {
-        for (const auto& [part, openings] :
-             {std::pair(&*beforeText_, &kept.before), {&*afterText_, &kept.after}}) {
-            // A part is put sixteen bytes at a time, so it is made apart and copied in by its length.
-            char made[FixedPart::kMostBytes + kWordScratch];
-            const auto madeLength =
-                static_cast<std::size_t>(part->Put(made, run.hexDigits, run.lowerHexDigits) - made);
-            GroupOpening& opening = openings->emplace_back();
-            std::memcpy(opening.text, made, madeLength);
-            opening.length = static_cast<std::uint32_t>(madeLength);
-        }
+        addPart(*beforeText_, run);
+        kept.laidOut.AddCharacters(run.end - start);
+        addPart(*afterText_, run);
+        start = run.end;
     }
 }
 
@@ -146,34 +143,15 @@ void TemplateWriter::Write(const GroupedLine& line, OutputBuffer& output) {
     // A fixed part is copied whole, so the room goes past the last one by as much.
     char* out = output.Reserve(kept.runs.size() * literalLength_ + textCopies_ * line.text.size() * 4 + 1 +
                                kWordScratch + FixedPart::kMostBytes);
-    if (!kept.before.empty()) {
-        out = WriteKeptParts(line, kept, out);
+    if (char* const laidOut = PutLaidOutLine(out, line, kept.laidOut, kNoEscapes)) {
+        out = laidOut;
+    } else if (beforeText_ && afterText_) {
+        out = WriteFixedParts(line, kept.runs, out);
     } else {
-        out = beforeText_ && afterText_ ? WriteFixedParts(line, kept.runs, out)
-                                        : WritePieces(line, kept.runs, out);
+        out = WritePieces(line, kept.runs, out);
     }
     *out++ = '\n';
     output.Commit(out);
-}
-
-char* TemplateWriter::WriteKeptParts(const GroupedLine& line, const Kept& kept, char* out) const {
-    const char32_t* const text = line.text.data();
-    const char32_t* const lineEnd = text + line.text.size();
-    const bool after = afterText_->length > 0;
-    std::size_t start = 0;  // in code points
-    for (std::size_t k = 0; k < kept.runs.size(); ++k) {
-        const std::size_t end = line.GroupEnd(kept.runs[k].end - 1);
-        // Copied whole, and on by its length: the next write covers the rest.
-        std::memcpy(out, &kept.before[k], sizeof(GroupOpening));
-        out += kept.before[k].length;
-        out = PutRunText(out, TextView(text + start, end - start), lineEnd, kNoEscapes, PutCharacter);
-        if (after) {
-            std::memcpy(out, &kept.after[k], sizeof(GroupOpening));
-            out += kept.after[k].length;
-        }
-        start = end;
-    }
-    return out;
 }
 
 char* TemplateWriter::WriteFixedParts(const GroupedLine& line, const std::vector<Run>& runs,

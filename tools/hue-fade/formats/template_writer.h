@@ -56,16 +56,14 @@ class TemplateWriter final : public LineWriter {
         std::uint64_t hexDigits, lowerHexDigits;
         std::size_t end;  // the group after its last
     };
-    // What a line's length keeps: its runs, and for a short line the fixed parts of every run with
-    // the digits in, when they fit in an opening (else none).
+    // What a line's length keeps: its runs, and a short line's layout when its parts are fixed.
     struct Kept {
         std::vector<Run> runs;
-        std::vector<GroupOpening> before, after;
+        LineLayout laidOut;
     };
     void Make(std::size_t length, Kept& kept);
     char* WritePieces(const GroupedLine& line, const std::vector<Run>& runs, char* out) const;
     char* WriteFixedParts(const GroupedLine& line, const std::vector<Run>& runs, char* out) const;
-    char* WriteKeptParts(const GroupedLine& line, const Kept& kept, char* out) const;
 
     std::vector<Piece> pieces_;
     // For a template with its text once and short pieces around it, the commonest.

@@ -29,7 +29,7 @@ TEST(TemplateWriter, EveryRunThroughTheTemplate) {
         {"{text}{text}|", "ab", "aa|bb|\n"},
         {"#{HEX}", "ab", "#FF0000#0000FF\n"},
         {"&#{HEX}{text}", "", "\n"},
-        // Parts around the text of 28 bytes, the most a short line keeps made, and of 29.
+        // Parts around the text that end within and just past 28 bytes, written sixteen at a time.
         {"<span style=\"color:#{hex}\">{text}</span>", "ab",
          "<span style=\"color:#ff0000\">a</span><span style=\"color:#0000ff\">b</span>\n"},
         {"<span style=\"color: #{hex}\">{text}</span>", "ab",
