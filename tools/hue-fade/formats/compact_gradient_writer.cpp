@@ -4,6 +4,7 @@
 
 #include "tools/hue-fade/bytes/hex_digits.h"
 #include "tools/hue-fade/bytes/put.h"
+#include "tools/hue-fade/bytes/run_bytes.h"
 #include "tools/hue-fade/formats/minimessage_text.h"
 
 namespace hue {
@@ -30,9 +31,12 @@ CompactGradientWriter::CompactGradientWriter(const FormatSettings& settings, con
 }
 
 void CompactGradientWriter::Write(const GroupedLine& line, OutputBuffer& output) {
-    char* out = output.Reserve(opening_.size() + closing_.size() + line.text.size() * 5 + 1);
+    // The text is copied sixteen bytes at a time, so the room goes sixteen past it.
+    char* out = output.Reserve(opening_.size() + closing_.size() + line.text.size() * 5 + 1 + 16);
     out = Put(out, opening_);
-    for (const char32_t c : line.text) out = PutMiniMessageCharacter(out, c);
+    RunBytes bytes(line);
+    out = PutRunTextOrBytes(out, line.text, bytes, line.text.data() + line.text.size(), kMiniMessageEscapes,
+                            PutMiniMessageCharacter);
     out = Put(out, closing_);
     *out++ = '\n';
     output.Commit(out);
