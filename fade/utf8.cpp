@@ -169,14 +169,14 @@ std::size_t AsciiBytesFrom(std::string_view bytes, std::size_t from) {
         if (_mm_movemask_epi8(all) != 0) break;
     }
     for (; bytes.size() - at >= 16; at += 16) {
-        if (const auto tops = static_cast<unsigned>(_mm_movemask_epi8(load(at))))
+        if (const unsigned tops = BeyondAsciiOfSixteen(bytes.data() + at))
             return at - from + static_cast<std::size_t>(std::countr_zero(tops));
     }
     // The last few bytes with the last sixteen, when there are sixteen from `from` on: those of them
     // before `at` are known to be ASCII.
     if (at < bytes.size() && bytes.size() - from >= 16) {
         const std::size_t last = bytes.size() - 16;
-        if (const auto tops = static_cast<unsigned>(_mm_movemask_epi8(load(last))))
+        if (const unsigned tops = BeyondAsciiOfSixteen(bytes.data() + last))
             return last - from + static_cast<std::size_t>(std::countr_zero(tops));
         return bytes.size() - from;
     }

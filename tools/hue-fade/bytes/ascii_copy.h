@@ -6,6 +6,7 @@
 #include <bit>
 #include <cstddef>
 #include <cstring>
+#include <string_view>
 
 #include "fade/text.h"
 
@@ -46,6 +47,21 @@ inline __m128i PrintableAscii(__m128i bytes) {
 // printable and so never taken for plain.
 using EscapedAscii = std::array<char, 3>;
 inline constexpr EscapedAscii kNoEscapes = {0, 0, 0};
+
+// Whether any of `bytes` is one of `escaped`.
+inline bool HoldsAnyOf(std::string_view bytes, const EscapedAscii& escaped) {
+    std::size_t i = 0;
+#if defined(__SSE2__)
+    for (; bytes.size() - i >= 16; i += 16) {
+        const __m128i sixteen = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes.data() + i));
+        if (_mm_movemask_epi8(EqualsAnyOf(sixteen, escaped)) != 0) return true;
+    }
+#endif
+    for (; i < bytes.size(); ++i) {
+        if (bytes[i] == escaped[0] || bytes[i] == escaped[1] || bytes[i] == escaped[2]) return true;
+    }
+    return false;
+}
 
 // Copies code points sixteen or four at a time while they are printable ASCII that the format does
 // not escape; returns how many it copied. In a long line a colour lasts for dozens of characters, and

@@ -103,7 +103,8 @@ void GameWriter::Make(std::size_t length, Kept& kept) {
     kept.laidOut.Clear();
     // A short line whose colour changes at most of its groups keeps an opening for every group (none
     // where the colour stays); one whose colours last longer, as with a step, keeps its runs.
-    if (format_ != OutputFormat::Json && LengthCache<Kept>::IsKept(length)) {
+    const bool isShort = format_ != OutputFormat::Json && LengthCache<Kept>::IsKept(length);
+    if (isShort) {
         ramp_.Colours(length, colours_);
         std::size_t changes = 0;
         for (std::size_t i = 1; i < length; ++i) changes += colours_[i] != colours_[i - 1];
@@ -116,20 +117,25 @@ void GameWriter::Make(std::size_t length, Kept& kept) {
             kept.laidOut.LayOut(kept.openings);
             return;
         }
+        colourRuns_.clear();
+        AppendRuns(colours_, 0, colourRuns_);
+    } else {
+        RampRuns(ramp_, length, {}, colourRuns_);
     }
-    RampRuns(ramp_, length, {}, colourRuns_);
     for (const ColourRun& run : colourRuns_) kept.runs.push_back({HexDigits(run.colour), run.end});
-    // The codes are made of a few pieces each; a long line keeps them whole, 32 bytes a run.
+    // The codes are made of a few pieces each; a long line keeps them whole, 32 bytes a run. A short
+    // line's runs are laid out with their openings.
     const bool codes = format_ == OutputFormat::Legacy || format_ == OutputFormat::Bukkit;
-    if (codes && kept.runs.size() <= kMostKeptRunOpenings) {
-        for (const HexRun& run : kept.runs) kept.runOpenings.push_back(OpeningOf(run.hexDigits));
-    }
-    if (format_ == OutputFormat::Json || !LengthCache<Kept>::IsKept(length)) return;
+    const bool keepsOpenings = codes && kept.runs.size() <= kMostKeptRunOpenings;
+    if (!keepsOpenings && !isShort) return;
     std::size_t start = 0;
     for (const HexRun& run : kept.runs) {
         const GroupOpening opening = OpeningOf(run.hexDigits);
-        kept.laidOut.AddMarkup(std::string_view(opening.text, opening.length));
-        kept.laidOut.AddCharacters(run.end - start);
+        if (keepsOpenings) kept.runOpenings.push_back(opening);
+        if (isShort) {
+            kept.laidOut.AddMarkup(std::string_view(opening.text, opening.length));
+            kept.laidOut.AddCharacters(run.end - start);
+        }
         start = run.end;
     }
 }

@@ -75,21 +75,6 @@ struct LineLayout {
     }
 };
 
-// Whether any of `bytes` is one of `escaped`.
-inline bool HoldsAnyOf(std::string_view bytes, const EscapedAscii& escaped) {
-    std::size_t i = 0;
-#if defined(__SSE2__)
-    for (; bytes.size() - i >= 16; i += 16) {
-        const __m128i sixteen = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes.data() + i));
-        if (_mm_movemask_epi8(EqualsAnyOf(sixteen, escaped)) != 0) return true;
-    }
-#endif
-    for (; i < bytes.size(); ++i) {
-        if (bytes[i] == escaped[0] || bytes[i] == escaped[1] || bytes[i] == escaped[2]) return true;
-    }
-    return false;
-}
-
 // The line as `layout` with its characters put in, when every group is one byte of ASCII that the
 // format writes as it is: none of `escaped`, which a format with no escapes fills with NUL, so a NUL
 // goes the slow way too. Null otherwise, or when the layout is of another length.
