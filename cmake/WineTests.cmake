@@ -34,12 +34,19 @@ function(hue_add_wine_test)
   endif()
 endfunction()
 
+# hue_wine_gtest_program(target): the Windows GoogleTest program runs through wine-run --gtest, which
+# tries once more a run that Wine lost while starting it.
+function(hue_wine_gtest_program target)
+  set_property(TARGET ${target} PROPERTY CROSSCOMPILING_EMULATOR ${HUE_WINE_RUN} --gtest)
+endfunction()
+
 # hue_discover_wine_gtests(target): one CTest test per GoogleTest case of a Windows test program.
 function(hue_discover_wine_gtests target)
   if(HUE_WINE_SKIP_REASON)
     hue_skipped_wine_test(${target})
     return()
   endif()
+  hue_wine_gtest_program(${target})
   # Under Wine the prefix's wineserver is stopped once every test that uses it is done.
   gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120
                        PROPERTIES FIXTURES_REQUIRED wine_display)

@@ -1,5 +1,7 @@
 #include "tests/wine/chat_room_process.h"
 
+#include <cstdio>
+
 #include "tests/common/whole_file.h"
 
 namespace hue::test {
@@ -9,6 +11,21 @@ std::wstring ProgramDirectory() {
     const DWORD length = GetModuleFileNameW(nullptr, path, MAX_PATH);
     std::wstring directory(path, length);
     return directory.substr(0, directory.find_last_of(L"\\/") + 1);
+}
+
+DWORD StartProgram(std::wstring commandLine, PROCESS_INFORMATION& process) {
+    DWORD error = 0;
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        STARTUPINFOW startup{};
+        startup.cb = sizeof startup;
+        if (CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+                           &startup, &process)) {
+            return 0;
+        }
+        error = GetLastError();
+        std::fprintf(stderr, "CreateProcessW failed with error %lu\n", static_cast<unsigned long>(error));
+    }
+    return error;
 }
 
 ChatRoomProcess::ChatRoomProcess(const std::vector<std::wstring>& arguments) {
@@ -33,12 +50,7 @@ ChatRoomProcess::ChatRoomProcess(const std::vector<std::wstring>& arguments) {
     std::wstring commandLine =
         L"\"" + ProgramDirectory() + L"chat-room.exe\" --transcript \"" + transcriptPath_ + L"\"";
     for (const std::wstring& argument : arguments) commandLine += L" \"" + argument + L"\"";
-    STARTUPINFOW startup{};
-    startup.cb = sizeof startup;
-    if (!CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
-                        &process_)) {
-        return;
-    }
+    if (StartProgram(commandLine, process_) != 0) return;
     WaitForInputIdle(process_.hProcess, 20000);
     // The frame is shown once all its client windows are made.
     auto ready = [] {

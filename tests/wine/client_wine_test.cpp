@@ -242,11 +242,8 @@ TEST(ChatRoomCommandLine, HelpShowsTheUsageAndIsNoError) {
     for (const Case& c : {Case{L"--help", 0}, Case{L"--no-such-option", 2}}) {
         SCOPED_TRACE(testing::PrintToString(hue::win32::WideToUtf8(c.argument)));
         std::wstring commandLine = L"\"" + test::ProgramDirectory() + L"chat-room.exe\" " + c.argument;
-        STARTUPINFOW startup{};
-        startup.cb = sizeof startup;
         PROCESS_INFORMATION process{};
-        ASSERT_TRUE(CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
-                                   &startup, &process));
+        ASSERT_EQ(test::StartProgram(commandLine, process), 0u);
         HWND box = nullptr;
         std::string text;
         for (const auto deadline = Clock::now() + std::chrono::seconds(30);

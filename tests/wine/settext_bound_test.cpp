@@ -28,12 +28,9 @@ bool UnderWine() {
 // Starts a fresh sink, sends it a text of `length` bytes, and says whether it arrived whole.
 bool ArrivesWhole(std::size_t length) {
     std::wstring commandLine = L"\"" + test::ProgramDirectory() + L"settext-sink.exe\"";
-    STARTUPINFOW startup{};
-    startup.cb = sizeof startup;
     PROCESS_INFORMATION process{};
-    if (!CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
-                        &process)) {
-        ADD_FAILURE() << "settext-sink.exe did not start";
+    if (const DWORD error = test::StartProgram(commandLine, process)) {
+        ADD_FAILURE() << "settext-sink.exe did not start: error " << error;
         return false;
     }
     HWND sink = nullptr;
