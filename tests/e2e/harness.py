@@ -3,6 +3,7 @@ as a person would: xdotool for the mouse and keys, screenshots for what shows, t
 transcript for what was posted."""
 import os
 import subprocess
+import sys
 import tempfile
 import time
 import unittest
@@ -149,6 +150,19 @@ class Screenshot:
         subprocess.run(command + [str(path)], input=self.raw, check=True, timeout=60)
 
 
+def start_until_shown(program, arguments, shown, what):
+    """Starts a program in the background and waits until `shown()`. Wine can lose a process while it
+    starts on a starved machine: one that ends before its window shows is started once more."""
+    for attempt in ('first', 'second'):
+        process = wine(program, *arguments, background=True)
+        wait_until(lambda: shown() or process.poll() is not None, timeout=60, what=what)
+        if shown():
+            return process
+        print('%s ended with status %s before %s showed (the %s time)' % (program, process.returncode, what, attempt),
+              file=sys.stderr)
+    raise AssertionError('%s never showed' % what)
+
+
 class Session:
     """The chat room and, unless told otherwise, the tool, each in its own process; stopped on exit.
 
@@ -166,11 +180,11 @@ class Session:
         self.helpers = []
         if chat_room is not None:
             windows_path = 'Z:' + str(self.transcript_path).replace('/', '\\')
-            self.chat_room = wine(chat_room_program, '--transcript', windows_path, '--geometry', '0,0,560,420',
-                                  *chat_room, background=True)
-            wait_until(lambda: subprocess.run(['xdotool', 'search', '--onlyvisible', '--name', '^Chat room'],
-                                              env=environment(), capture_output=True).returncode == 0,
-                       timeout=60, what='the chat room')
+            self.chat_room = start_until_shown(
+                chat_room_program, ['--transcript', windows_path, '--geometry', '0,0,560,420', *chat_room],
+                lambda: subprocess.run(['xdotool', 'search', '--onlyvisible', '--name', '^Chat room'],
+                                       env=environment(), capture_output=True).returncode == 0,
+                'the chat room')
             no_room = '--rooms' in chat_room and chat_room[chat_room.index('--rooms') + 1] == '0'
             if not no_room and '--no-input-box' not in chat_room:
                 wait_until(lambda: wine('ui-probe.exe', 'chat-input').strip(), timeout=60,
@@ -180,8 +194,7 @@ class Session:
 
     def start_tool(self):
         self.launched = time.monotonic()
-        self.tool = wine(self.tool_program, background=True)
-        wait_until(tool_visible, timeout=60, what='the tool window')
+        self.tool = start_until_shown(self.tool_program, [], tool_visible, 'the tool window')
         self.shown = time.monotonic()
         state = wait_until(lambda: (s := probe_state()).get('visible') == '1' and s, timeout=60,
                            what='the tool window to be shown')
