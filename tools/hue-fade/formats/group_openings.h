@@ -85,7 +85,11 @@ inline char* PutLaidOutLine(char* out, const GroupedLine& line, const LineLayout
         bytes.size() != layout.places.size() || HoldsAnyOf(bytes, escaped))
         return nullptr;
     std::memcpy(out, layout.markup.data(), layout.markup.size());
-    for (std::size_t i = 0; i < bytes.size(); ++i) out[layout.places[i]] = bytes[i];
+    // Through locals: a store through `out` could otherwise change the layout, as far as the
+    // compiler knows, and each place would be read anew from the vector.
+    const std::uint32_t* const places = layout.places.data();
+    const char* const in = bytes.data();
+    for (std::size_t i = 0; i < bytes.size(); ++i) out[places[i]] = in[i];
     return out + layout.markup.size();
 }
 
