@@ -3,6 +3,7 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
+#include <type_traits>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -84,6 +85,20 @@ void WidenSixteen(const char* bytes, char32_t* out) {
 #endif
 }
 
+// N bytes (8 or 4) written as N code points when all are ASCII; false, and nothing written, when
+// not.
+template <std::size_t N>
+bool WidenIfAscii(const char* bytes, char32_t* out) {
+    using Word = std::conditional_t<N == 8, std::uint64_t, std::uint32_t>;
+    Word word;
+    std::memcpy(&word, bytes, N);
+    if ((word & static_cast<Word>(0x8080808080808080u)) != 0) return false;
+    unsigned char ascii[N];
+    std::memcpy(ascii, bytes, N);
+    for (std::size_t k = 0; k < N; ++k) out[k] = ascii[k];
+    return true;
+}
+
 }  // namespace
 
 char32_t* DecodeUtf8Replacing(std::string_view bytes, char32_t* out, std::size_t& replaced) {
@@ -116,14 +131,26 @@ char32_t* DecodeUtf8Replacing(std::string_view bytes, char32_t* out, std::size_t
             at += 16;
         }
         if (at == bytes.size()) break;
-        // The last few bytes of a line of sixteen or more: when its last sixteen are all ASCII, those
-        // of them before `at` were each one code point just written, so all sixteen are written
-        // again over them in one go.
-        if (const std::size_t left = bytes.size() - at;
-            left < 16 && bytes.size() >= 16 && BeyondAsciiOfSixteen(bytes.data() + bytes.size() - 16) == 0) {
-            WidenSixteen(bytes.data() + bytes.size() - 16, out + left - 16);
-            out += left;
-            break;
+        if (const std::size_t left = bytes.size() - at; left < 16) {
+            // The last few bytes of a line of sixteen or more: when its last sixteen are all ASCII,
+            // those of them before `at` were each one code point just written, so all sixteen are
+            // written again over them in one go.
+            if (bytes.size() >= 16 && BeyondAsciiOfSixteen(bytes.data() + bytes.size() - 16) == 0) {
+                WidenSixteen(bytes.data() + bytes.size() - 16, out + left - 16);
+                out += left;
+                break;
+            }
+            // Else eight or four ASCII bytes at a time, so a short line is not taken byte by byte.
+            if (left >= 8 && WidenIfAscii<8>(bytes.data() + at, out)) {
+                out += 8;
+                at += 8;
+                continue;
+            }
+            if (left >= 4 && WidenIfAscii<4>(bytes.data() + at, out)) {
+                out += 4;
+                at += 4;
+                continue;
+            }
         }
         const auto lead = static_cast<unsigned char>(bytes[at]);
         if (lead < 0x80) {

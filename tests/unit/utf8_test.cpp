@@ -18,7 +18,8 @@ TEST(Utf8, RoundTripsEveryPlane) {
 // ASCII is taken sixteen or sixty-four bytes at a time and a line's last sixteen in one go.
 TEST(Utf8, DecodesEveryCharacterAtEveryPlace) {
     for (const char32_t wide : {U'\u00E9', U'\u20AC', U'\U0001F600'}) {
-        for (const std::size_t length : {15, 16, 17, 20, 31, 32, 33, 40, 63, 64, 65, 80, 130}) {
+        for (const std::size_t length :
+             {1, 3, 4, 5, 7, 8, 9, 12, 15, 16, 17, 20, 31, 32, 33, 40, 63, 64, 65, 80, 130}) {
             for (std::size_t place = 0; place < length; ++place) {
                 Text text(length, U'x');
                 text[place] = wide;
