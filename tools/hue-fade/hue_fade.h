@@ -63,6 +63,7 @@ class LineFader {
     Grouper grouper_;
     std::map<std::size_t, std::unique_ptr<LineWriter>> writers_;
     LineWriter* writer_;  // at the settings' step, which most lines take
+    bool takesBytes_;     // whether it writes a valid line from its bytes, with no length limit
     // For the length limit: the runs of other steps.
     LineRamp places_;
     std::vector<ColourRun> runs_;

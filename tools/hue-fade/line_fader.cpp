@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "fade/utf8.h"
 #include "tools/hue-fade/bytes/utf16_length.h"
 
 namespace hue {
@@ -26,6 +27,7 @@ LineFader::LineFader(const FadeSettings& settings)
       decoder_(settings.invalid),
       grouper_(settings.grouping),
       writer_(&WriterAt(settings.ramp.step)),
+      takesBytes_(!settings.maxLength && writer_->TakesBytes()),
       places_(WithStep(settings.ramp, 1)) {}
 
 LineWriter& LineFader::WriterAt(std::size_t step) {
@@ -35,6 +37,10 @@ LineWriter& LineFader::WriterAt(std::size_t step) {
 }
 
 FadeResult LineFader::Fade(std::string_view line, OutputBuffer& output) {
+    if (takesBytes_ && IsValidUtf8(line)) {
+        writer_->WriteBytes(line, output);
+        return {};
+    }
     const std::optional<TextView> text = decoder_.Decode(line);
     if (!text) return {FadeResult::Outcome::NotUtf8};
     GroupedLine groups = grouper_.Group(*text);

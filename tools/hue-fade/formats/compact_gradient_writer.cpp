@@ -42,4 +42,14 @@ void CompactGradientWriter::Write(const GroupedLine& line, OutputBuffer& output)
     output.Commit(out);
 }
 
+void CompactGradientWriter::WriteBytes(std::string_view bytes, OutputBuffer& output) {
+    // An escape doubles a byte; the bytes are copied sixteen at a time.
+    char* out = output.Reserve(opening_.size() + closing_.size() + bytes.size() * 2 + 1 + 16);
+    out = Put(out, opening_);
+    out = PutRunBytes(out, bytes, kMiniMessageEscapes, PutMiniMessageCharacter);
+    out = Put(out, closing_);
+    *out++ = '\n';
+    output.Commit(out);
+}
+
 }  // namespace hue

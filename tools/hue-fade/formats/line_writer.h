@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "fade/text_style.h"
 #include "tools/hue-fade/bytes/output_buffer.h"
@@ -46,6 +47,12 @@ class LineWriter {
 
     // What the writer makes of the ramp's colours before it looks for runs; none by default.
     virtual ColourMapping RunValues() const { return {}; }
+
+    // Whether the writer needs neither a line's code points nor its groups nor its colours, so a
+    // line of valid UTF-8 can be written from its bytes alone, by WriteBytes.
+    virtual bool TakesBytes() const { return false; }
+    // Writes a line of valid UTF-8, as Write would; only for a writer that TakesBytes.
+    virtual void WriteBytes(std::string_view, OutputBuffer&) {}
 };
 
 std::unique_ptr<LineWriter> MakeLineWriter(const FormatSettings& settings, const LineRamp& ramp);
