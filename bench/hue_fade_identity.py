@@ -27,7 +27,9 @@ def line(length, seed):
 
 LENGTHS = list(range(0, 21)) + [63, 64, 65, 255, 256, 257, 1000, 4095, 4096, 4097, 10000, 100003]
 LINES = [line(n, n) for n in LENGTHS]
-ASCII = ['a' * n for n in (1, 5, 16, 17, 300, 5000)]
+# Lines of ASCII alone, the markup characters, controls and a lone carriage return among them.
+ASCII = ['a' * n for n in (1, 5, 16, 17, 300, 5000)] + [
+    ('x<y\\z&"q" \x7f\t\x01' * 30)[:n] for n in (1, 2, 3, 9, 20, 40, 255, 256, 257)] + ['cr\rin the middle\r']
 INPUT = ('\n'.join(LINES + ASCII) + '\n').encode()
 # Bad UTF-8 in short and long lines, and a line ending in \r\n.
 INPUT += b'ab\xffcd\n' + b'x' * 300 + b'\xc3\n' + ('y' * 5000).encode() + b'\xed\xa0\x80z\r\n'

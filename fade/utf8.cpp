@@ -220,6 +220,8 @@ std::size_t AsciiBytesFrom(std::string_view bytes, std::size_t from) {
 
 }  // namespace
 
+bool IsAscii(std::string_view bytes) { return AsciiBytesFrom(bytes, 0) == bytes.size(); }
+
 bool IsValidUtf8(std::string_view bytes) {
     std::size_t at = 0;
     while (at < bytes.size()) {

@@ -13,6 +13,8 @@ std::optional<Text> DecodeUtf8(std::string_view bytes);
 
 // Whether DecodeUtf8 would take the bytes, without decoding them.
 bool IsValidUtf8(std::string_view bytes);
+// Whether every byte is ASCII.
+bool IsAscii(std::string_view bytes);
 
 // Writes the code points of `bytes` at `out`, which has room for bytes.size() of them, turning every
 // maximal subpart of an ill-formed sequence into one U+FFFD: the longest start of a well-formed

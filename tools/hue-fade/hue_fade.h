@@ -63,7 +63,10 @@ class LineFader {
     Grouper grouper_;
     std::map<std::size_t, std::unique_ptr<LineWriter>> writers_;
     LineWriter* writer_;  // at the settings' step, which most lines take
-    bool takesBytes_;     // whether it writes a valid line from its bytes, with no length limit
+    // Which lines it writes from their bytes: none while a length limit holds.
+    LineWriter::ByteLines byteLines_;
+    // Whether a line of ASCII is written from its bytes, as it does not have every byte a group.
+    bool EveryByteAGroup(std::string_view asciiLine) const;
     // For the length limit: the runs of other steps.
     LineRamp places_;
     std::vector<ColourRun> runs_;

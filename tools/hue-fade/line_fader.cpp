@@ -27,7 +27,7 @@ LineFader::LineFader(const FadeSettings& settings)
       decoder_(settings.invalid),
       grouper_(settings.grouping),
       writer_(&WriterAt(settings.ramp.step)),
-      takesBytes_(!settings.maxLength && writer_->TakesBytes()),
+      byteLines_(settings.maxLength ? LineWriter::ByteLines::None : writer_->TakesBytes()),
       places_(WithStep(settings.ramp, 1)) {}
 
 LineWriter& LineFader::WriterAt(std::size_t step) {
@@ -37,10 +37,13 @@ LineWriter& LineFader::WriterAt(std::size_t step) {
 }
 
 FadeResult LineFader::Fade(std::string_view line, OutputBuffer& output) {
-    if (takesBytes_ && IsValidUtf8(line)) {
+    if (byteLines_ == LineWriter::ByteLines::Valid && IsValidUtf8(line)) {
         writer_->WriteBytes(line, output);
         return {};
     }
+    if (byteLines_ == LineWriter::ByteLines::Ascii && IsAscii(line) && EveryByteAGroup(line) &&
+        writer_->WriteBytes(line, output))
+        return {};
     const std::optional<TextView> text = decoder_.Decode(line);
     if (!text) return {FadeResult::Outcome::NotUtf8};
     GroupedLine groups = grouper_.Group(*text);
@@ -48,6 +51,11 @@ FadeResult LineFader::Fade(std::string_view line, OutputBuffer& output) {
     if (settings_.maxLength) return FadeWithin(groups, *settings_.maxLength, output);
     writer_->Write(groups, output);
     return {};
+}
+
+bool LineFader::EveryByteAGroup(std::string_view asciiLine) const {
+    // Of ASCII, only a carriage return and a line feed make one grapheme cluster.
+    return settings_.grouping == Grouping::CodePoints || asciiLine.find('\r') == std::string_view::npos;
 }
 
 std::optional<std::size_t> LineFader::RunsLength(std::size_t groups, std::size_t step) {

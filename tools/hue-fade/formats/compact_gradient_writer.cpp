@@ -42,7 +42,7 @@ void CompactGradientWriter::Write(const GroupedLine& line, OutputBuffer& output)
     output.Commit(out);
 }
 
-void CompactGradientWriter::WriteBytes(std::string_view bytes, OutputBuffer& output) {
+bool CompactGradientWriter::WriteBytes(std::string_view bytes, OutputBuffer& output) {
     // An escape doubles a byte; the bytes are copied sixteen at a time.
     char* out = output.Reserve(opening_.size() + closing_.size() + bytes.size() * 2 + 1 + 16);
     out = Put(out, opening_);
@@ -50,6 +50,7 @@ void CompactGradientWriter::WriteBytes(std::string_view bytes, OutputBuffer& out
     out = Put(out, closing_);
     *out++ = '\n';
     output.Commit(out);
+    return true;
 }
 
 }  // namespace hue

@@ -14,8 +14,8 @@ class CompactGradientWriter final : public LineWriter {
     CompactGradientWriter(const FormatSettings& settings, const LineRamp& ramp);
     void Write(const GroupedLine& line, OutputBuffer& output) override;
     // The tag does not depend on the line, and its text is the line's bytes, escaped.
-    bool TakesBytes() const override { return true; }
-    void WriteBytes(std::string_view bytes, OutputBuffer& output) override;
+    ByteLines TakesBytes() const override { return ByteLines::Valid; }
+    bool WriteBytes(std::string_view bytes, OutputBuffer& output) override;
     // One tag, whatever the colours.
     std::optional<std::size_t> RunLength(ColourValue) const override { return std::nullopt; }
 

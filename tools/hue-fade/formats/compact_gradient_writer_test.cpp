@@ -39,31 +39,5 @@ TEST(CompactGradientWriter, OneTagForTheLine) {
     for (const Case& c : cases) EXPECT_EQ(Faded(c.settings, c.text), c.out) << c.text;
 }
 
-// A valid line is written from its bytes, which must come out as its code points would: escapes at
-// every place of the sixteen-byte pieces, controls, and characters beyond ASCII.
-TEST(CompactGradientWriter, ALineFromItsBytesAsFromItsCodePoints) {
-    FadeSettings settings = Compact({0x0000FF, 0xFF0000}, 0.5, TextStyle::Italic);
-    settings.invalid = InvalidInput::Replace;
-    std::vector<std::string> lines = {"", "<", "\\", "tab\tand\x01 DEL\x7F", std::string(33, '<')};
-    for (const std::size_t length : {15, 16, 17, 31, 40, 100}) lines.push_back(test::MixedLine(length));
-    for (std::size_t place = 0; place < 20; ++place) {
-        std::string line(20, 'x');
-        line[place] = place % 2 ? '<' : '\\';
-        lines.push_back(line);
-    }
-    const std::unique_ptr<LineWriter> writer = MakeLineWriter(settings.format, LineRamp(settings.ramp));
-    for (const std::string& line : lines) {
-        const Text text = *DecodeUtf8(line);
-        StringSink sink;
-        OutputBuffer output(sink);
-        writer->Write(GroupedLine{text, {}, {}}, output);
-        output.Flush();
-        EXPECT_EQ(Faded(settings, line), sink.text) << ::testing::PrintToString(line);
-    }
-    // A line that is not valid UTF-8 still has its bad bytes replaced.
-    EXPECT_EQ(Faded(settings, "a\xFF<"),
-              "<i><gradient:#FF0000:#0000FF:0.5>a\xEF\xBF\xBD\\<</gradient></i>\n");
-}
-
 }  // namespace
 }  // namespace hue

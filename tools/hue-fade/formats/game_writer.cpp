@@ -235,6 +235,23 @@ void GameWriter::WriteCodes(const GroupedLine& line, const Kept& kept, OutputBuf
     output.Commit(out);
 }
 
+LineWriter::ByteLines GameWriter::TakesBytes() const {
+    return format_ == OutputFormat::Json ? ByteLines::None : ByteLines::Ascii;
+}
+
+bool GameWriter::WriteBytes(std::string_view bytes, OutputBuffer& output) {
+    const Kept& kept = kept_.For(bytes.size(), [this](std::size_t length, Kept& k) { Make(length, k); });
+    const bool miniMessage = format_ == OutputFormat::MiniMessage;
+    const std::string_view style = miniMessage ? MiniMessageStyleTag(style_) : std::string_view();
+    char* out = output.Reserve(style.size() + kept.laidOut.markup.size() + 1);
+    out = Put(out, style);
+    out = PutLaidOutBytes(out, bytes, kept.laidOut, miniMessage ? kMiniMessageEscapes : kNoEscapes);
+    if (!out) return false;
+    *out++ = '\n';
+    output.Commit(out);
+    return true;
+}
+
 void GameWriter::Write(const GroupedLine& line, OutputBuffer& output) {
     const Kept& kept = kept_.For(line.GroupCount(), [this](std::size_t length, Kept& k) { Make(length, k); });
     switch (format_) {

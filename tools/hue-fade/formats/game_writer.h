@@ -17,6 +17,9 @@ class GameWriter final : public LineWriter {
     GameWriter(const FormatSettings& settings, const LineRamp& ramp);
     void Write(const GroupedLine& line, OutputBuffer& output) override;
     std::optional<std::size_t> RunLength(ColourValue colour) const override;
+    // A short line of ASCII, from its layout; not JSON, which lays out no line.
+    ByteLines TakesBytes() const override;
+    bool WriteBytes(std::string_view bytes, OutputBuffer& output) override;
 
   private:
     struct HexRun {

@@ -75,15 +75,12 @@ struct LineLayout {
     }
 };
 
-// The line as `layout` with its characters put in, when every group is one byte of ASCII that the
-// format writes as it is: none of `escaped`, which a format with no escapes fills with NUL, so a NUL
+// The line of `bytes`, each of them one group of ASCII, as `layout` with them put in, when the format
+// writes them as they are: none of `escaped`, which a format with no escapes fills with NUL, so a NUL
 // goes the slow way too. Null otherwise, or when the layout is of another length.
-inline char* PutLaidOutLine(char* out, const GroupedLine& line, const LineLayout& layout,
-                            const EscapedAscii& escaped) {
-    const std::string_view bytes = line.bytes;
-    if (!line.GroupsAreCodePoints() || bytes.size() != line.text.size() ||
-        bytes.size() != layout.places.size() || HoldsAnyOf(bytes, escaped))
-        return nullptr;
+inline char* PutLaidOutBytes(char* out, std::string_view bytes, const LineLayout& layout,
+                             const EscapedAscii& escaped) {
+    if (bytes.size() != layout.places.size() || HoldsAnyOf(bytes, escaped)) return nullptr;
     std::memcpy(out, layout.markup.data(), layout.markup.size());
     // Through locals: a store through `out` could otherwise change the layout, as far as the
     // compiler knows, and each place would be read anew from the vector.
@@ -91,6 +88,13 @@ inline char* PutLaidOutLine(char* out, const GroupedLine& line, const LineLayout
     const char* const in = bytes.data();
     for (std::size_t i = 0; i < bytes.size(); ++i) out[places[i]] = in[i];
     return out + layout.markup.size();
+}
+
+// The same for a line whose every group is one byte of ASCII; null for any other.
+inline char* PutLaidOutLine(char* out, const GroupedLine& line, const LineLayout& layout,
+                            const EscapedAscii& escaped) {
+    if (!line.GroupsAreCodePoints() || line.bytes.size() != line.text.size()) return nullptr;
+    return PutLaidOutBytes(out, line.bytes, layout, escaped);
 }
 
 }  // namespace hue

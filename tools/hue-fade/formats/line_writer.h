@@ -48,11 +48,14 @@ class LineWriter {
     // What the writer makes of the ramp's colours before it looks for runs; none by default.
     virtual ColourMapping RunValues() const { return {}; }
 
-    // Whether the writer needs neither a line's code points nor its groups nor its colours, so a
-    // line of valid UTF-8 can be written from its bytes alone, by WriteBytes.
-    virtual bool TakesBytes() const { return false; }
-    // Writes a line of valid UTF-8, as Write would; only for a writer that TakesBytes.
-    virtual void WriteBytes(std::string_view, OutputBuffer&) {}
+    // Which lines the writer may write from their bytes alone, by WriteBytes, with no code points or
+    // groups worked out: none, lines of ASCII whose every byte is a group, or every line of valid
+    // UTF-8.
+    enum class ByteLines { None, Ascii, Valid };
+    virtual ByteLines TakesBytes() const { return ByteLines::None; }
+    // Writes such a line as Write would, when it can from its bytes; false, with nothing written,
+    // when it cannot (a line of Valid is always written).
+    virtual bool WriteBytes(std::string_view, OutputBuffer&) { return false; }
 };
 
 std::unique_ptr<LineWriter> MakeLineWriter(const FormatSettings& settings, const LineRamp& ramp);

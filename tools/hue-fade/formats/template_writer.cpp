@@ -138,6 +138,20 @@ void TemplateWriter::Make(std::size_t length, Kept& kept) {
     }
 }
 
+LineWriter::ByteLines TemplateWriter::TakesBytes() const {
+    return beforeText_ && afterText_ ? ByteLines::Ascii : ByteLines::None;
+}
+
+bool TemplateWriter::WriteBytes(std::string_view bytes, OutputBuffer& output) {
+    const Kept& kept = kept_.For(bytes.size(), [this](std::size_t length, Kept& k) { Make(length, k); });
+    char* out = output.Reserve(kept.laidOut.markup.size() + 1);
+    out = PutLaidOutBytes(out, bytes, kept.laidOut, kNoEscapes);
+    if (!out) return false;
+    *out++ = '\n';
+    output.Commit(out);
+    return true;
+}
+
 void TemplateWriter::Write(const GroupedLine& line, OutputBuffer& output) {
     const Kept& kept = kept_.For(line.GroupCount(), [this](std::size_t length, Kept& k) { Make(length, k); });
     // A fixed part is copied whole, so the room goes past the last one by as much.

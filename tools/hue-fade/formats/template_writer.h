@@ -24,6 +24,9 @@ class TemplateWriter final : public LineWriter {
     TemplateWriter(const FormatSettings& settings, const LineRamp& ramp);
     void Write(const GroupedLine& line, OutputBuffer& output) override;
     std::optional<std::size_t> RunLength(ColourValue) const override { return runUnits_; }
+    // A short line of ASCII, from its layout, when the template's parts are fixed.
+    ByteLines TakesBytes() const override;
+    bool WriteBytes(std::string_view bytes, OutputBuffer& output) override;
 
     enum class Slot { Literal, UpperHex, LowerHex, RunText };
     struct Piece {
