@@ -57,6 +57,8 @@ class LineFader {
     // What the runs of a line of `groups` groups at `step` add beside its text, in UTF-16 units.
     std::optional<std::size_t> RunsLength(std::size_t groups, std::size_t step);
     FadeResult FadeWithin(const GroupedLine& line, std::size_t maxLength, OutputBuffer& output);
+    // Whether every byte of a line of ASCII is a group of its own.
+    bool EveryByteAGroup(std::string_view asciiLine) const;
 
     FadeSettings settings_;
     LineDecoder decoder_;
@@ -65,8 +67,6 @@ class LineFader {
     LineWriter* writer_;  // at the settings' step, which most lines take
     // Which lines it writes from their bytes: none while a length limit holds.
     LineWriter::ByteLines byteLines_;
-    // Whether a line of ASCII is written from its bytes, as it does not have every byte a group.
-    bool EveryByteAGroup(std::string_view asciiLine) const;
     // For the length limit: the runs of other steps.
     LineRamp places_;
     std::vector<ColourRun> runs_;
