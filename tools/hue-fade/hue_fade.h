@@ -56,7 +56,10 @@ class LineFader {
     LineWriter& WriterAt(std::size_t step);
     // What the runs of a line of `groups` groups at `step` add beside its text, in UTF-16 units.
     std::optional<std::size_t> RunsLength(std::size_t groups, std::size_t step);
-    FadeResult FadeWithin(const GroupedLine& line, std::size_t maxLength, OutputBuffer& output);
+    // Writes a line of `groups` groups at the least step that fits it, by `write(writer)`, which
+    // writes it with the writer of a step.
+    template <class WriteFn>
+    FadeResult FadeWithin(std::size_t groups, std::size_t maxLength, WriteFn&& write, OutputBuffer& output);
     // Whether every byte of a line of ASCII is a group of its own.
     bool EveryByteAGroup(std::string_view asciiLine) const;
 
@@ -65,7 +68,7 @@ class LineFader {
     Grouper grouper_;
     std::map<std::size_t, std::unique_ptr<LineWriter>> writers_;
     LineWriter* writer_;  // at the settings' step, which most lines take
-    // Which lines it writes from their bytes: none while a length limit holds.
+    // Which lines it writes from their bytes (every valid line, only with no length limit).
     LineWriter::ByteLines byteLines_;
     // For the length limit: the runs of other steps.
     LineRamp places_;

@@ -27,7 +27,7 @@ LineFader::LineFader(const FadeSettings& settings)
       decoder_(settings.invalid),
       grouper_(settings.grouping),
       writer_(&WriterAt(settings.ramp.step)),
-      byteLines_(settings.maxLength ? LineWriter::ByteLines::None : writer_->TakesBytes()),
+      byteLines_(writer_->TakesBytes()),
       places_(WithStep(settings.ramp, 1)) {}
 
 LineWriter& LineFader::WriterAt(std::size_t step) {
@@ -36,20 +36,72 @@ LineWriter& LineFader::WriterAt(std::size_t step) {
     return *writer;
 }
 
+template <class WriteFn>
+FadeResult LineFader::FadeWithin(std::size_t groups, std::size_t maxLength, WriteFn&& write,
+                                 OutputBuffer& output) {
+    const std::size_t least = settings_.ramp.step;
+    // Written once, at the step the last line of as many groups took (lines of one length mostly
+    // take one step), at first the least.
+    std::size_t& lastStep = lastSteps_.For(groups, [least](std::size_t, std::size_t& step) { step = least; });
+    const std::size_t tried = lastStep;
+    const std::size_t before = output.Committed();
+    write(WriterAt(tried));
+    const std::size_t bytes = output.Committed() - before;
+    const std::size_t length = Utf16Length(output.Last(bytes)) - 1;  // not the newline
+    if (tried == least && length <= maxLength) return {};
+    const std::optional<std::size_t> runsTried = RunsLength(groups, tried);
+    if (!runsTried) {
+        // The runs do not tell the length, so only the least step is ever tried.
+        output.TakeBack(bytes);
+        return {FadeResult::Outcome::TooLong, length};
+    }
+    // The text's part of the length is the same at every step, so the length at any other step
+    // follows from its runs alone.
+    const std::size_t textLength = length - *runsTried;
+    auto lengthAt = [&](std::size_t step) { return textLength + *RunsLength(groups, step); };
+    // A step as long as the line gives it one colour, the shortest it can be.
+    const std::size_t longest = std::max(groups, least);
+    if (const std::size_t shortest = lengthAt(longest); shortest > maxLength) {
+        output.TakeBack(bytes);
+        return {FadeResult::Outcome::TooLong, shortest};
+    }
+    std::size_t step = least;
+    while (lengthAt(step) > maxLength) ++step;
+    lastStep = step;
+    if (step == tried) return {};
+    output.TakeBack(bytes);
+    write(WriterAt(step));
+    return {};
+}
+
 FadeResult LineFader::Fade(std::string_view line, OutputBuffer& output) {
-    if (byteLines_ == LineWriter::ByteLines::Valid && IsValidUtf8(line)) {
+    // The one tag of the compact gradient has no runs to fit a length limit with.
+    if (byteLines_ == LineWriter::ByteLines::Valid && !settings_.maxLength && IsValidUtf8(line)) {
         writer_->WriteBytes(line, output);
         return {};
     }
-    if (byteLines_ == LineWriter::ByteLines::Ascii && IsAscii(line) && EveryByteAGroup(line) &&
-        writer_->WriteBytes(line, output))
+    if (byteLines_ == LineWriter::ByteLines::Ascii && IsAscii(line) && EveryByteAGroup(line)) {
+        // Its code points and groups are worked out only for a writer that cannot do without.
+        std::optional<GroupedLine> groups;
+        auto write = [&](LineWriter& writer) {
+            if (writer.WriteBytes(line, output)) return;
+            if (!groups) {
+                groups = grouper_.Group(*decoder_.Decode(line));
+                groups->bytes = line;
+            }
+            writer.Write(*groups, output);
+        };
+        if (settings_.maxLength) return FadeWithin(line.size(), *settings_.maxLength, write, output);
+        write(*writer_);
         return {};
+    }
     const std::optional<TextView> text = decoder_.Decode(line);
     if (!text) return {FadeResult::Outcome::NotUtf8};
     GroupedLine groups = grouper_.Group(*text);
     if (decoder_.LastWasValid()) groups.bytes = line;
-    if (settings_.maxLength) return FadeWithin(groups, *settings_.maxLength, output);
-    writer_->Write(groups, output);
+    auto write = [&](LineWriter& writer) { writer.Write(groups, output); };
+    if (settings_.maxLength) return FadeWithin(groups.GroupCount(), *settings_.maxLength, write, output);
+    write(*writer_);
     return {};
 }
 
@@ -75,43 +127,6 @@ std::optional<std::size_t> LineFader::RunsLength(std::size_t groups, std::size_t
         length += *runLength;
     }
     return kept.length = length;
-}
-
-FadeResult LineFader::FadeWithin(const GroupedLine& line, std::size_t maxLength, OutputBuffer& output) {
-    const std::size_t groups = line.GroupCount();
-    const std::size_t least = settings_.ramp.step;
-    // Written once, at the step the last line of as many groups took (lines of one length mostly
-    // take one step), at first the least.
-    std::size_t& lastStep = lastSteps_.For(groups, [least](std::size_t, std::size_t& step) { step = least; });
-    const std::size_t tried = lastStep;
-    const std::size_t before = output.Committed();
-    WriterAt(tried).Write(line, output);
-    const std::size_t bytes = output.Committed() - before;
-    const std::size_t length = Utf16Length(output.Last(bytes)) - 1;  // not the newline
-    if (tried == least && length <= maxLength) return {};
-    const std::optional<std::size_t> runsTried = RunsLength(groups, tried);
-    if (!runsTried) {
-        // The runs do not tell the length, so only the least step is ever tried.
-        output.TakeBack(bytes);
-        return {FadeResult::Outcome::TooLong, length};
-    }
-    // The text's part of the length is the same at every step, so the length at any other step
-    // follows from its runs alone.
-    const std::size_t textLength = length - *runsTried;
-    auto lengthAt = [&](std::size_t step) { return textLength + *RunsLength(groups, step); };
-    // A step as long as the line gives it one colour, the shortest it can be.
-    const std::size_t longest = std::max(groups, least);
-    if (const std::size_t shortest = lengthAt(longest); shortest > maxLength) {
-        output.TakeBack(bytes);
-        return {FadeResult::Outcome::TooLong, shortest};
-    }
-    std::size_t step = least;
-    while (lengthAt(step) > maxLength) ++step;
-    lastStep = step;
-    if (step == tried) return {};
-    output.TakeBack(bytes);
-    WriterAt(step).Write(line, output);
-    return {};
 }
 
 }  // namespace hue

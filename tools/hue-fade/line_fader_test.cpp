@@ -1,9 +1,13 @@
 // The fader's own choices: the length limit over a stream, and lines written from their bytes alone.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "tools/hue-fade/bytes/utf16_length.h"
 #include "tools/hue-fade/formats/writer_test_support.h"
 
 namespace hue {
@@ -48,10 +52,47 @@ TEST(LineFader, EveryLineOfAStreamTakesItsOwnLeastStep) {
     }
 }
 
+// The lines as writers given their code points and groups alone, without the bytes they came from;
+// with a length limit, each at the least step from the settings' on that fits, found by trying
+// them all, or left out.
+std::string FromCodePoints(const FadeSettings& settings, const std::vector<std::string>& lines) {
+    Grouper grouper(settings.grouping);
+    LineDecoder decoder(InvalidInput::Replace);
+    std::map<std::size_t, std::unique_ptr<LineWriter>> writers;
+    auto written = [&](std::size_t step, const GroupedLine& line) {
+        std::unique_ptr<LineWriter>& writer = writers[step];
+        RampSettings ramp = settings.ramp;
+        ramp.step = step;
+        if (!writer) writer = MakeLineWriter(settings.format, LineRamp(ramp));
+        StringSink sink;
+        OutputBuffer output(sink);
+        writer->Write(line, output);
+        output.Flush();
+        return sink.text;
+    };
+    std::string out;
+    for (const std::string& line : lines) {
+        const GroupedLine groups = grouper.Group(*decoder.Decode(line));
+        if (!settings.maxLength) {
+            out += written(settings.ramp.step, groups);
+            continue;
+        }
+        for (std::size_t step = settings.ramp.step; step <= std::max(groups.GroupCount(), settings.ramp.step);
+             ++step) {
+            const std::string text = written(step, groups);
+            if (Utf16Length(text) - 1 <= *settings.maxLength) {
+                out += text;
+                break;
+            }
+        }
+    }
+    return out;
+}
+
 // Lines that a writer takes from their bytes, with no code points or groups worked out, must come out
 // as they do from their code points: escapes and NUL at every place of the sixteen-byte pieces,
 // controls, a lone carriage return, characters beyond ASCII, a bad byte, lines of every length
-// around the layouts' limit, with and without clusters.
+// around the layouts' limit, with and without clusters and a length limit.
 TEST(LineFader, ALineFromItsBytesAsFromItsCodePoints) {
     std::vector<std::string> lines = {"",
                                       "<",
@@ -75,7 +116,7 @@ TEST(LineFader, ALineFromItsBytesAsFromItsCodePoints) {
     }
     struct Case {
         OutputFormat format;
-        std::vector<std::string> options;  // step, style, template, compact
+        std::vector<std::string> options;  // step, style, template, compact, length limit
     };
     const Case cases[] = {
         {OutputFormat::MiniMessage, {}},
@@ -87,6 +128,10 @@ TEST(LineFader, ALineFromItsBytesAsFromItsCodePoints) {
         {OutputFormat::Json, {}},
         {OutputFormat::Template, {"<##{hex}>{text}"}},
         {OutputFormat::Template, {"{text}{text}"}},
+        {OutputFormat::MiniMessage, {"limit"}},
+        {OutputFormat::Legacy, {"step", "limit"}},
+        {OutputFormat::Template, {"<##{hex}>{text}", "limit"}},
+        {OutputFormat::MiniMessage, {"compact", "limit"}},
     };
     for (const Case& c : cases) {
         for (const Grouping grouping : {Grouping::CodePoints, Grouping::Clusters}) {
@@ -101,22 +146,13 @@ TEST(LineFader, ALineFromItsBytesAsFromItsCodePoints) {
                 if (option == "step") settings.ramp.step = 3;
                 if (option == "bold") settings.format.style = TextStyle::Bold;
                 if (option.find('{') != std::string::npos) settings.format.runTemplate = option;
+                if (option == "limit") settings.maxLength = 60;
             }
-            // The writer given the code points and groups alone, without the bytes they came from.
-            const std::unique_ptr<LineWriter> writer =
-                MakeLineWriter(settings.format, LineRamp(settings.ramp));
-            Grouper grouper(grouping);
-            LineDecoder decoder(InvalidInput::Replace);
-            StringSink sink;
-            OutputBuffer output(sink);
-            for (const std::string& line : lines) writer->Write(grouper.Group(*decoder.Decode(line)), output);
-            output.Flush();
-            EXPECT_EQ(Faded(settings, lines), sink.text)
+            EXPECT_EQ(Faded(settings, lines), FromCodePoints(settings, lines))
                 << static_cast<int>(c.format) << " " << ::testing::PrintToString(c.options) << " clusters "
                 << (grouping == Grouping::Clusters);
         }
     }
 }
-
 }  // namespace
 }  // namespace hue
