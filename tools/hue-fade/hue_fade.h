@@ -47,8 +47,9 @@ class LineFader {
     explicit LineFader(const FadeSettings& settings);
 
     // Writes one line of UTF-8, without its line ending, faded: decoded into code points, cut into
-    // groups, each group given its colour and the whole written in the format. Nothing is written
-    // for a line that is not valid UTF-8 (when such lines are refused) or that does not fit.
+    // groups, each group given its colour and the whole written in the format (straight from its
+    // bytes where the writer can). Nothing is written for a line that is not valid UTF-8 (when such
+    // lines are refused) or that does not fit.
     FadeResult Fade(std::string_view line, OutputBuffer& output);
 
   private:
@@ -68,7 +69,8 @@ class LineFader {
     Grouper grouper_;
     std::map<std::size_t, std::unique_ptr<LineWriter>> writers_;
     LineWriter* writer_;  // at the settings' step, which most lines take
-    // Which lines it writes from their bytes (every valid line, only with no length limit).
+    // Which lines it may write from their bytes alone; a writer that takes every valid line does
+    // so only with no length limit.
     LineWriter::ByteLines byteLines_;
     // For the length limit: the runs of other steps.
     LineRamp places_;

@@ -240,9 +240,11 @@ LineWriter::ByteLines GameWriter::TakesBytes() const {
 }
 
 bool GameWriter::WriteBytes(std::string_view bytes, OutputBuffer& output) {
+    // JSON keeps no layout, not even of an empty line.
+    if (format_ == OutputFormat::Json) return false;
     const Kept& kept = kept_.For(bytes.size(), [this](std::size_t length, Kept& k) { Make(length, k); });
     const bool miniMessage = format_ == OutputFormat::MiniMessage;
-    const std::string_view style = miniMessage ? MiniMessageStyleTag(style_) : std::string_view();
+    const std::string_view style = miniMessage ? MiniMessageStyleTag(style_) : "";
     char* out = output.Reserve(style.size() + kept.laidOut.markup.size() + 1);
     out = Put(out, style);
     out = PutLaidOutBytes(out, bytes, kept.laidOut, miniMessage ? kMiniMessageEscapes : kNoEscapes);
