@@ -150,14 +150,24 @@ class Screenshot:
         subprocess.run(command + [str(path)], input=self.raw, check=True, timeout=60)
 
 
-def start_until_shown(program, arguments, shown, what):
-    """Starts a program in the background and waits until `shown()`. Wine can lose a process while it
-    starts on a starved machine: one that ends before its window shows is started once more."""
+def start_until_shown(program, arguments, shown, what, untouched=lambda: True):
+    """Starts a program in the background and waits until `shown()`; gives the process and when it
+    was started. Wine can lose a process while it starts on a starved machine: one that ends before
+    its window shows, having left `untouched()` true, is started once more. One that ends having
+    done something, or does not show in time, is a failure, and no process is left running."""
     for attempt in ('first', 'second'):
+        started = time.monotonic()
         process = wine(program, *arguments, background=True)
-        wait_until(lambda: shown() or process.poll() is not None, timeout=60, what=what)
+        try:
+            wait_until(lambda: shown() or process.poll() is not None, timeout=60, what=what)
+        except AssertionError:
+            process.kill()
+            process.wait(timeout=10)
+            raise
         if shown():
-            return process
+            return process, started
+        if not untouched():
+            raise AssertionError('%s ended with status %s before %s showed' % (program, process.returncode, what))
         print('%s ended with status %s before %s showed (the %s time)' % (program, process.returncode, what, attempt),
               file=sys.stderr)
     raise AssertionError('%s never showed' % what)
@@ -180,7 +190,7 @@ class Session:
         self.helpers = []
         if chat_room is not None:
             windows_path = 'Z:' + str(self.transcript_path).replace('/', '\\')
-            self.chat_room = start_until_shown(
+            self.chat_room, _ = start_until_shown(
                 chat_room_program, ['--transcript', windows_path, '--geometry', '0,0,560,420', *chat_room],
                 lambda: subprocess.run(['xdotool', 'search', '--onlyvisible', '--name', '^Chat room'],
                                        env=environment(), capture_output=True).returncode == 0,
@@ -193,8 +203,11 @@ class Session:
             self.start_tool()
 
     def start_tool(self):
-        self.launched = time.monotonic()
-        self.tool = start_until_shown(self.tool_program, [], tool_visible, 'the tool window')
+        # The tool announces itself before its window shows: one that got as far as the room is no lost
+        # start.
+        before = self.transcript()
+        self.tool, self.launched = start_until_shown(self.tool_program, [], tool_visible, 'the tool window',
+                                                     untouched=lambda: self.transcript() == before)
         self.shown = time.monotonic()
         state = wait_until(lambda: (s := probe_state()).get('visible') == '1' and s, timeout=60,
                            what='the tool window to be shown')

@@ -13,13 +13,15 @@ std::wstring ProgramDirectory() {
     return directory.substr(0, directory.find_last_of(L"\\/") + 1);
 }
 
-DWORD StartProgram(std::wstring commandLine, PROCESS_INFORMATION& process) {
+DWORD StartProgram(const std::wstring& commandLine, PROCESS_INFORMATION& process) {
     DWORD error = 0;
     for (int attempt = 0; attempt < 2; ++attempt) {
+        // A copy each time: CreateProcessW may write into the command line it is given.
+        std::wstring line = commandLine;
         STARTUPINFOW startup{};
         startup.cb = sizeof startup;
-        if (CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
-                           &startup, &process)) {
+        if (CreateProcessW(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
+                           &process)) {
             return 0;
         }
         error = GetLastError();

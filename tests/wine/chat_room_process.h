@@ -34,7 +34,7 @@ std::wstring ProgramDirectory();
 
 // Starts `commandLine` as CreateProcessW does, trying once more if the start fails: Wine can fail to
 // start a process while the machine is starved. 0, or the error of the last try.
-DWORD StartProgram(std::wstring commandLine, PROCESS_INFORMATION& process);
+DWORD StartProgram(const std::wstring& commandLine, PROCESS_INFORMATION& process);
 
 // Every message other threads have sent the chat room's "RICHCNTL" `control`, oldest first, as it
 // records them; empty when there is no such window.

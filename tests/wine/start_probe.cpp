@@ -1,8 +1,10 @@
 // Stands in for a test program in the check of wine-run --gtest. Each run adds a line to the tally
 // file it is given, then behaves as told:
-//   silent-once    fails without a word the first time, then writes "started" and succeeds
-//   always-silent  fails without a word every time
-//   loud-failure   writes "failed" and fails
+//   silent-once     fails without a word the first time, then writes "started" and succeeds
+//   always-silent   fails without a word every time
+//   loud-failure    writes "failed" and fails
+//   quiet-failure   writes "failed" to standard error alone, and fails
+//   silent-success  succeeds without a word
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -23,6 +25,11 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (std::strcmp(argv[2], "always-silent") == 0) return 3;
+    if (std::strcmp(argv[2], "silent-success") == 0) return 0;
+    if (std::strcmp(argv[2], "quiet-failure") == 0) {
+        std::fputs("failed\n", stderr);
+        return 1;
+    }
     std::puts("failed");
     return 1;
 }
