@@ -154,5 +154,6 @@ TEST(LineFader, ALineFromItsBytesAsFromItsCodePoints) {
         }
     }
 }
+
 }  // namespace
 }  // namespace hue
