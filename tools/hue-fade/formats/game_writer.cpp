@@ -190,9 +190,7 @@ void GameWriter::WriteMiniMessage(const GroupedLine& line, const Kept& kept, Out
     char* out = output.Reserve(style.size() + (kept.runs.size() + kept.openings.size()) * 9 +
                                line.text.size() * 5 + 1 + sizeof(GroupOpening));
     out = Put(out, style);
-    if (char* const laidOut = PutLaidOutLine(out, line, kept.laidOut, kMiniMessageEscapes)) {
-        out = laidOut;
-    } else if (!kept.openings.empty()) {
+    if (!kept.openings.empty()) {
         out = PutOpeningsLine(out, line, kept.openings.data(), PutMiniMessageCharacter);
     } else {
         ForEachRun(line, kept.runs, [&](std::uint64_t hex, TextView text) {
@@ -213,9 +211,7 @@ void GameWriter::WriteCodes(const GroupedLine& line, const Kept& kept, OutputBuf
     RunBytes runBytes(line);
     char* out = output.Reserve((kept.runs.size() + kept.openings.size()) * sizeof(GroupOpening) +
                                line.text.size() * 4 + 1 + sizeof(GroupOpening));
-    if (char* const laidOut = PutLaidOutLine(out, line, kept.laidOut, kNoEscapes)) {
-        out = laidOut;
-    } else if (!kept.openings.empty()) {
+    if (!kept.openings.empty()) {
         out = PutOpeningsLine(out, line, kept.openings.data(), PutCharacter);
     } else {
         auto put = [&out, &runBytes, lineEnd](const GroupOpening& opening, TextView text) {
@@ -243,15 +239,10 @@ bool GameWriter::WriteBytes(std::string_view bytes, OutputBuffer& output) {
     // JSON keeps no layout, not even of an empty line.
     if (format_ == OutputFormat::Json) return false;
     const Kept& kept = kept_.For(bytes.size(), [this](std::size_t length, Kept& k) { Make(length, k); });
-    const bool miniMessage = format_ == OutputFormat::MiniMessage;
-    const std::string_view style = miniMessage ? MiniMessageStyleTag(style_) : "";
-    char* out = output.Reserve(style.size() + kept.laidOut.markup.size() + 1);
-    out = Put(out, style);
-    out = PutLaidOutBytes(out, bytes, kept.laidOut, miniMessage ? kMiniMessageEscapes : kNoEscapes);
-    if (!out) return false;
-    *out++ = '\n';
-    output.Commit(out);
-    return true;
+    if (format_ == OutputFormat::MiniMessage)
+        return WriteLaidOutLine(output, MiniMessageStyleTag(style_), bytes, kept.laidOut,
+                                kMiniMessageEscapes);
+    return WriteLaidOutLine(output, "", bytes, kept.laidOut, kNoEscapes);
 }
 
 void GameWriter::Write(const GroupedLine& line, OutputBuffer& output) {

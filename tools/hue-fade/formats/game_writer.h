@@ -31,7 +31,9 @@ class GameWriter final : public LineWriter {
     struct Kept {
         std::vector<HexRun> runs;
         std::vector<GroupOpening> openings;
-        LineLayout laidOut;  // of a short line but in JSON: its openings, or its runs' openings and text
+        // Of a short line but in JSON, for a line of ASCII written from its bytes: its openings, or its
+        // runs' openings and text.
+        LineLayout laidOut;
         // The codes' openings of a long line's runs, while it has not too many.
         std::vector<GroupOpening> runOpenings;
     };

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "tools/hue-fade/bytes/ascii_copy.h"
+#include "tools/hue-fade/bytes/output_buffer.h"
+#include "tools/hue-fade/bytes/put.h"
 #include "tools/hue-fade/text/character_groups.h"
 
 namespace hue {
@@ -90,11 +92,16 @@ inline char* PutLaidOutBytes(char* out, std::string_view bytes, const LineLayout
     return out + layout.markup.size();
 }
 
-// The same for a line whose every group is one byte of ASCII; null for any other.
-inline char* PutLaidOutLine(char* out, const GroupedLine& line, const LineLayout& layout,
-                            const EscapedAscii& escaped) {
-    if (!line.GroupsAreCodePoints() || line.bytes.size() != line.text.size()) return nullptr;
-    return PutLaidOutBytes(out, line.bytes, layout, escaped);
+// Writes `prefix`, the line of `bytes` laid out as PutLaidOutBytes puts it, and a newline; false, with
+// nothing written, when the line cannot be laid out so.
+inline bool WriteLaidOutLine(OutputBuffer& output, std::string_view prefix, std::string_view bytes,
+                             const LineLayout& layout, const EscapedAscii& escaped) {
+    char* out = output.Reserve(prefix.size() + layout.markup.size() + 1);
+    out = PutLaidOutBytes(Put(out, prefix), bytes, layout, escaped);
+    if (!out) return false;
+    *out++ = '\n';
+    output.Commit(out);
+    return true;
 }
 
 }  // namespace hue

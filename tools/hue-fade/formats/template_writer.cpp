@@ -144,12 +144,7 @@ LineWriter::ByteLines TemplateWriter::TakesBytes() const {
 
 bool TemplateWriter::WriteBytes(std::string_view bytes, OutputBuffer& output) {
     const Kept& kept = kept_.For(bytes.size(), [this](std::size_t length, Kept& k) { Make(length, k); });
-    char* out = output.Reserve(kept.laidOut.markup.size() + 1);
-    out = PutLaidOutBytes(out, bytes, kept.laidOut, kNoEscapes);
-    if (!out) return false;
-    *out++ = '\n';
-    output.Commit(out);
-    return true;
+    return WriteLaidOutLine(output, "", bytes, kept.laidOut, kNoEscapes);
 }
 
 void TemplateWriter::Write(const GroupedLine& line, OutputBuffer& output) {
@@ -157,9 +152,7 @@ void TemplateWriter::Write(const GroupedLine& line, OutputBuffer& output) {
     // A fixed part is copied whole, so the room goes past the last one by as much.
     char* out = output.Reserve(kept.runs.size() * literalLength_ + textCopies_ * line.text.size() * 4 + 1 +
                                kWordScratch + FixedPart::kMostBytes);
-    if (char* const laidOut = PutLaidOutLine(out, line, kept.laidOut, kNoEscapes)) {
-        out = laidOut;
-    } else if (beforeText_ && afterText_) {
+    if (beforeText_ && afterText_) {
         out = WriteFixedParts(line, kept.runs, out);
     } else {
         out = WritePieces(line, kept.runs, out);
