@@ -61,8 +61,11 @@ class LineFader {
     // writes it with the writer of a step.
     template <class WriteFn>
     FadeResult FadeWithin(std::size_t groups, std::size_t maxLength, WriteFn&& write, OutputBuffer& output);
-    // Whether every byte of a line of ASCII is a group of its own.
-    bool EveryByteAGroup(std::string_view asciiLine) const;
+    // Fade, for every line that the writer does not take from its bytes alone: its code points and
+    // groups worked out, except where a length limit leaves a line of ASCII to the writer after all.
+    [[gnu::noinline]] FadeResult FadeDecoded(std::string_view line, OutputBuffer& output);
+    // Whether every byte of a line, where it is ASCII, is a group of its own.
+    bool EveryByteAGroup(std::string_view line) const;
 
     FadeSettings settings_;
     LineDecoder decoder_;

@@ -80,7 +80,16 @@ FadeResult LineFader::Fade(std::string_view line, OutputBuffer& output) {
         writer_->WriteBytes(line, output);
         return {};
     }
-    if (byteLines_ == LineWriter::ByteLines::Ascii && IsAscii(line) && EveryByteAGroup(line)) {
+    // Most lines of a chat log or a file of short lines go this way, at the cost of a few calls.
+    if (byteLines_ == LineWriter::ByteLines::Ascii && !settings_.maxLength && EveryByteAGroup(line) &&
+        writer_->WriteBytes(line, output))
+        return {};
+    return FadeDecoded(line, output);
+}
+
+FadeResult LineFader::FadeDecoded(std::string_view line, OutputBuffer& output) {
+    if (byteLines_ == LineWriter::ByteLines::Ascii && settings_.maxLength && IsAscii(line) &&
+        EveryByteAGroup(line)) {
         // Its code points and groups are worked out only for a writer that cannot do without.
         std::optional<GroupedLine> groups;
         auto write = [&](LineWriter& writer) {
@@ -91,9 +100,7 @@ FadeResult LineFader::Fade(std::string_view line, OutputBuffer& output) {
             }
             writer.Write(*groups, output);
         };
-        if (settings_.maxLength) return FadeWithin(line.size(), *settings_.maxLength, write, output);
-        write(*writer_);
-        return {};
+        return FadeWithin(line.size(), *settings_.maxLength, write, output);
     }
     const std::optional<TextView> text = decoder_.Decode(line);
     if (!text) return {FadeResult::Outcome::NotUtf8};
@@ -105,9 +112,9 @@ FadeResult LineFader::Fade(std::string_view line, OutputBuffer& output) {
     return {};
 }
 
-bool LineFader::EveryByteAGroup(std::string_view asciiLine) const {
+bool LineFader::EveryByteAGroup(std::string_view line) const {
     // Of ASCII, only a carriage return and a line feed make one grapheme cluster.
-    return settings_.grouping == Grouping::CodePoints || asciiLine.find('\r') == std::string_view::npos;
+    return settings_.grouping == Grouping::CodePoints || line.find('\r') == std::string_view::npos;
 }
 
 std::optional<std::size_t> LineFader::RunsLength(std::size_t groups, std::size_t step) {

@@ -49,16 +49,16 @@ inline __m128i PrintableAscii(__m128i bytes) {
 using EscapedAscii = std::array<char, 3>;
 inline constexpr EscapedAscii kNoEscapes = {0, 0, 0};
 
-// Whether any of the bytes of the word at `bytes` (of 4 or 8 bytes) is one of `escaped`: a byte
-// equal to one is zero after the two are xor-ed, and only a zero byte borrows into its top bit
-// without having it set.
+// Whether any of the bytes of the word at `bytes` (of 4 or 8 bytes) is beyond ASCII or one of
+// `escaped`: a byte equal to one is zero after the two are xor-ed, and only a zero byte borrows into
+// its top bit without having it set.
 template <class Word>
-bool WordHoldsAnyOf(const char* bytes, const EscapedAscii& escaped) {
+bool WordHoldsBeyondAsciiOrAnyOf(const char* bytes, const EscapedAscii& escaped) {
     constexpr Word kOnes = static_cast<Word>(0x0101010101010101u),
                    kTops = static_cast<Word>(0x8080808080808080u);
     Word word;
     std::memcpy(&word, bytes, sizeof word);
-    Word found = 0;
+    Word found = word & kTops;
     for (const char c : escaped) {
         const Word difference = word ^ (kOnes * static_cast<unsigned char>(c));
         found |= (difference - kOnes) & ~difference & kTops;
@@ -66,14 +66,16 @@ bool WordHoldsAnyOf(const char* bytes, const EscapedAscii& escaped) {
     return found != 0;
 }
 
-// Whether any of `bytes` is one of `escaped`. A short line's bytes are looked at in two words that
-// overlap, not one by one.
-inline bool HoldsAnyOf(std::string_view bytes, const EscapedAscii& escaped) {
+// Whether any of `bytes` is beyond ASCII or one of `escaped`: whether a line of them can be written
+// as it is, byte for byte. A short line's bytes are looked at in two words that overlap, not one by
+// one.
+inline bool HoldsBeyondAsciiOrAnyOf(std::string_view bytes, const EscapedAscii& escaped) {
     std::size_t i = 0;
 #if defined(__SSE2__)
     const auto sixteenHold = [&](std::size_t at) {
         const __m128i sixteen = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes.data() + at));
-        return _mm_movemask_epi8(EqualsAnyOf(sixteen, escaped)) != 0;
+        // A byte beyond ASCII has its top bit set already.
+        return _mm_movemask_epi8(_mm_or_si128(sixteen, EqualsAnyOf(sixteen, escaped))) != 0;
     };
     for (; bytes.size() - i >= 16; i += 16) {
         if (sixteenHold(i)) return true;
@@ -81,16 +83,18 @@ inline bool HoldsAnyOf(std::string_view bytes, const EscapedAscii& escaped) {
     if (i < bytes.size() && bytes.size() >= 16) return sixteenHold(bytes.size() - 16);
 #endif
     for (; bytes.size() - i >= 8; i += 8) {
-        if (WordHoldsAnyOf<std::uint64_t>(bytes.data() + i, escaped)) return true;
+        if (WordHoldsBeyondAsciiOrAnyOf<std::uint64_t>(bytes.data() + i, escaped)) return true;
     }
     if (i == bytes.size()) return false;
-    if (bytes.size() >= 8) return WordHoldsAnyOf<std::uint64_t>(bytes.data() + bytes.size() - 8, escaped);
+    if (bytes.size() >= 8)
+        return WordHoldsBeyondAsciiOrAnyOf<std::uint64_t>(bytes.data() + bytes.size() - 8, escaped);
     if (bytes.size() >= 4) {
-        return WordHoldsAnyOf<std::uint32_t>(bytes.data(), escaped) ||
-               WordHoldsAnyOf<std::uint32_t>(bytes.data() + bytes.size() - 4, escaped);
+        return WordHoldsBeyondAsciiOrAnyOf<std::uint32_t>(bytes.data(), escaped) ||
+               WordHoldsBeyondAsciiOrAnyOf<std::uint32_t>(bytes.data() + bytes.size() - 4, escaped);
     }
     for (; i < bytes.size(); ++i) {
-        if (bytes[i] == escaped[0] || bytes[i] == escaped[1] || bytes[i] == escaped[2]) return true;
+        const char c = bytes[i];
+        if ((c & 0x80) != 0 || c == escaped[0] || c == escaped[1] || c == escaped[2]) return true;
     }
     return false;
 }

@@ -9,10 +9,10 @@
 namespace hue {
 namespace {
 
-TEST(HoldsAnyOf, FindsAnEscapedByteAtEveryPlaceOfEveryLength) {
+TEST(HoldsBeyondAsciiOrAnyOf, FindsAnEscapedOrWideByteAtEveryPlaceOfEveryLength) {
     constexpr EscapedAscii kEscaped = {'<', '\\', '&'};
-    // The escaped bytes, NUL (which kNoEscapes holds), and bytes one off from them or with the top
-    // bit set, which must not be taken for them.
+    // The escaped bytes, NUL (which kNoEscapes holds), bytes one off from them, and bytes with the
+    // top bit set, the last of ASCII beside them.
     const char candidates[] = {'<',
                                '\\',
                                '&',
@@ -24,19 +24,24 @@ TEST(HoldsAnyOf, FindsAnEscapedByteAtEveryPlaceOfEveryLength) {
                                '\'',
                                static_cast<char>('<' | 0x80),
                                static_cast<char>(0xFF),
+                               static_cast<char>(0x80),
+                               '\x7F',
                                '\x01'};
     for (std::size_t length = 1; length <= 40; ++length) {
         for (std::size_t place = 0; place < length; ++place) {
             for (const char c : candidates) {
                 std::string line(length, 'x');
                 line[place] = c;
+                const bool wide = (static_cast<unsigned char>(c) & 0x80) != 0;
                 const bool escaped = c == '<' || c == '\\' || c == '&';
-                EXPECT_EQ(HoldsAnyOf(line, kEscaped), escaped) << length << " " << place << " " << int(c);
-                EXPECT_EQ(HoldsAnyOf(line, kNoEscapes), c == '\0') << length << " " << place << " " << int(c);
+                EXPECT_EQ(HoldsBeyondAsciiOrAnyOf(line, kEscaped), escaped || wide)
+                    << length << " " << place << " " << int(c);
+                EXPECT_EQ(HoldsBeyondAsciiOrAnyOf(line, kNoEscapes), c == '\0' || wide)
+                    << length << " " << place << " " << int(c);
             }
         }
     }
-    EXPECT_FALSE(HoldsAnyOf("", kNoEscapes));
+    EXPECT_FALSE(HoldsBeyondAsciiOrAnyOf("", kNoEscapes));
 }
 
 }  // namespace

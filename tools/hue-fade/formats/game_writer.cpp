@@ -138,6 +138,7 @@ void GameWriter::Make(std::size_t length, Kept& kept) {
         }
         start = run.end;
     }
+    if (isShort) kept.laidOut.Finish();
 }
 
 template <class WriteRunFn>

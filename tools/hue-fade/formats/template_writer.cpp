@@ -136,6 +136,7 @@ void TemplateWriter::Make(std::size_t length, Kept& kept) {
         addPart(*afterText_, run);
         start = run.end;
     }
+    kept.laidOut.Finish();
 }
 
 LineWriter::ByteLines TemplateWriter::TakesBytes() const {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "tools/hue-fade/formats/group_openings.h"
+#include "tools/hue-fade/formats/line_layout.h"
 #include "tools/hue-fade/formats/line_writer.h"
 #include "tools/hue-fade/ramp/colour_runs.h"
 #include "tools/hue-fade/ramp/length_cache.h"
