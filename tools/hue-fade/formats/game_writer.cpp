@@ -237,8 +237,9 @@ LineWriter::ByteLines GameWriter::TakesBytes() const {
 }
 
 bool GameWriter::WriteBytes(std::string_view bytes, OutputBuffer& output) {
-    // JSON keeps no layout, not even of an empty line.
-    if (format_ == OutputFormat::Json) return false;
+    // JSON keeps no layout, not even of an empty line; nor is a long line laid out (and its bytes
+    // may be more than its groups, whose entry is kept in the same place).
+    if (format_ == OutputFormat::Json || !LengthCache<Kept>::IsKept(bytes.size())) return false;
     const Kept& kept = kept_.For(bytes.size(), [this](std::size_t length, Kept& k) { Make(length, k); });
     if (format_ == OutputFormat::MiniMessage)
         return WriteLaidOutLine(output, MiniMessageStyleTag(style_), bytes, kept.laidOut,

@@ -144,6 +144,9 @@ LineWriter::ByteLines TemplateWriter::TakesBytes() const {
 }
 
 bool TemplateWriter::WriteBytes(std::string_view bytes, OutputBuffer& output) {
+    // A long line is not laid out (and its bytes may be more than its groups, whose entry is kept in
+    // the same place).
+    if (!LengthCache<Kept>::IsKept(bytes.size())) return false;
     const Kept& kept = kept_.For(bytes.size(), [this](std::size_t length, Kept& k) { Make(length, k); });
     return WriteLaidOutLine(output, "", bytes, kept.laidOut, kNoEscapes);
 }
