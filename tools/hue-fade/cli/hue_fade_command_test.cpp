@@ -1004,6 +1004,42 @@ TEST(HueFadeCommand, ReadsInputFilesInTurn) {
     EXPECT_EQ(Lines(replaced.out).size(), 3u);
 }
 
+TEST(HueFadeCommand, ReadsLinesOfEveryLengthWhereverAReadCutsThem) {
+    // Around the size of one read and its multiples, and far beyond; "\n" and "\r\n" in turn, and a
+    // last line without an ending.
+    const std::size_t lengths[] = {0, 1, 131071, 131072, 131073, 5, 262145, 700000, 2, 3};
+    std::string input;
+    std::vector<std::string> texts;
+    for (std::size_t k = 0; k < std::size(lengths); ++k) {
+        std::string text;
+        for (std::size_t i = 0; i < lengths[k]; ++i)
+            text.push_back(static_cast<char>('a' + (i * 7 + k) % 26));
+        texts.push_back(text);
+        input += text;
+        if (k + 1 < std::size(lengths)) input += k % 2 ? "\r\n" : "\n";
+    }
+    // The compact gradient holds each line's text whole, between its tags.
+    const Outcome outcome = RunHueFade({"--format", "minimessage", "--compact"}, input);
+    EXPECT_EQ(outcome.status, 0);
+    EXPECT_EQ(outcome.err, "");
+    const std::vector<std::string> lines = Lines(outcome.out);
+    ASSERT_EQ(lines.size(), texts.size());
+    for (std::size_t k = 0; k < texts.size(); ++k) {
+        const std::size_t opening = lines[k].find('>') + 1;
+        const std::size_t closing = lines[k].rfind("</gradient>");
+        ASSERT_NE(closing, std::string::npos) << k;
+        EXPECT_TRUE(lines[k].substr(opening, closing - opening) == texts[k]) << "line " << k + 1;
+    }
+}
+
+TEST(HueFadeCommand, SaysWhyAnInputCouldNotBeRead) {
+    // A folder opens, and its first read fails; the inputs after it are still faded.
+    const Outcome outcome = RunHueFade({"--input", ".", "--input", "-"}, "ab\n");
+    EXPECT_EQ(outcome.status, 2);
+    EXPECT_EQ(outcome.out, "<Font Color=#00FF00>a<Font Color=#0000FF>b\n");
+    EXPECT_EQ(outcome.err, "hue-fade: cannot read .: Is a directory\n");
+}
+
 TEST(HueFadeCommand, HelpDescribesTheOptions) {
     const Outcome outcome = RunHueFade({"--help"});
     EXPECT_EQ(outcome.status, 0);

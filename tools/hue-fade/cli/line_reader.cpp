@@ -5,8 +5,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstring>
-#include <memory>
 
 namespace hue {
 namespace {
@@ -26,53 +24,57 @@ bool ReadableNow(int fd) {
     return poll(&query, 1, 0) != 0;
 }
 
-std::string_view WithoutCarriageReturn(std::string_view line) {
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    return line;
-}
-
 }  // namespace
 
-bool ForEachLine(int fd, OutputBuffer& output, const std::function<void(std::string_view)>& onLine) {
-    // One buffer: a line that a read cuts off is moved to its front, and the buffer doubles while a
-    // line fills it, so a long line is read in place rather than gathered in a copy.
-    std::size_t capacity = kReadSize;
-    auto buffer = std::make_unique_for_overwrite<char[]>(capacity);
-    std::size_t begin = 0;  // the start of the line not yet ended
-    std::size_t end = 0;    // the end of what has been read
-    const bool neverWaits = NeverWaits(fd);
+LineReader::LineReader(int fd, OutputBuffer& output)
+    : fd_(fd),
+      output_(output),
+      neverWaits_(NeverWaits(fd)),
+      capacity_(kReadSize),
+      buffer_(std::make_unique_for_overwrite<char[]>(capacity_)) {}
+
+std::optional<std::string_view> LineReader::NextAfterReading() {
+    from_ = end_;
     // Once standard output has failed there is no one left to answer.
-    while (!output.Failed()) {
-        if (!neverWaits && output.Pending() > 0 && !ReadableNow(fd)) output.Flush();
-        if (end == capacity) {
-            if (begin > 0) {
-                std::memmove(buffer.get(), buffer.get() + begin, end - begin);
+    while (!ended_ && !output_.Failed()) {
+        if (!neverWaits_ && output_.Pending() > 0 && !ReadableNow(fd_)) output_.Flush();
+        if (end_ == capacity_) {
+            if (begin_ > 0) {
+                std::memmove(buffer_.get(), buffer_.get() + begin_, end_ - begin_);
             } else {
-                auto larger = std::make_unique_for_overwrite<char[]>(2 * capacity);
-                std::memcpy(larger.get(), buffer.get(), end);
-                buffer = std::move(larger);
-                capacity *= 2;
+                auto larger = std::make_unique_for_overwrite<char[]>(2 * capacity_);
+                std::memcpy(larger.get(), buffer_.get(), end_);
+                buffer_ = std::move(larger);
+                capacity_ *= 2;
             }
-            end -= begin;
-            begin = 0;
+            end_ -= begin_;
+            from_ -= begin_;
+            begin_ = 0;
         }
-        const ssize_t count = read(fd, buffer.get() + end, capacity - end);
+        const ssize_t count = read(fd_, buffer_.get() + end_, capacity_ - end_);
         if (count < 0 && errno == EINTR) continue;
-        if (count < 0) return false;
-        if (count == 0) break;
-        // Only what was just read can hold the newline that ends the line.
-        std::size_t from = end;
-        end += static_cast<std::size_t>(count);
-        while (const void* newline = std::memchr(buffer.get() + from, '\n', end - from)) {
-            const auto at = static_cast<std::size_t>(static_cast<const char*>(newline) - buffer.get());
-            onLine(WithoutCarriageReturn(std::string_view(buffer.get() + begin, at - begin)));
-            begin = at + 1;
-            from = begin;
+        if (count < 0) {
+            error_ = errno;
+            ended_ = true;
+            return std::nullopt;
         }
+        if (count == 0) {
+            ended_ = true;
+            break;
+        }
+        end_ += static_cast<std::size_t>(count);
+        if (const void* newline = std::memchr(buffer_.get() + from_, '\n', end_ - from_))
+            return LineTo(static_cast<const char*>(newline));
+        from_ = end_;
     }
-    if (begin < end && !output.Failed())
-        onLine(WithoutCarriageReturn(std::string_view(buffer.get() + begin, end - begin)));
-    return true;
+    // The last line, when the input does not end with a newline.
+    if (begin_ < end_ && error_ == 0 && !output_.Failed()) {
+        std::string_view line(buffer_.get() + begin_, end_ - begin_);
+        begin_ = from_ = end_;
+        if (line.back() == '\r') line.remove_suffix(1);
+        return line;
+    }
+    return std::nullopt;
 }
 
 }  // namespace hue

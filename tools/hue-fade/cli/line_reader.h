@@ -1,16 +1,56 @@
 #pragma once
 
-#include <functional>
+#include <cstddef>
+#include <cstring>
+#include <memory>
+#include <optional>
 #include <string_view>
 
 #include "tools/hue-fade/bytes/output_buffer.h"
 
 namespace hue {
 
-// Reads `fd` to its end and calls `onLine` with every line, without its "\n" or "\r\n"; a last line
-// without an ending counts too. What is pending in `output` is written whenever the next read would
-// block, so a pipe that feeds lines one at a time gets each faded line back at once, while a file
-// or a busy pipe is answered in large writes. Returns false on a read error (errno tells which).
-bool ForEachLine(int fd, OutputBuffer& output, const std::function<void(std::string_view)>& onLine);
+// The lines of a file or a pipe, one at a time, each without its "\n" or "\r\n"; a last line without
+// an ending counts too. What is pending in `output` is written whenever the next read would block, so
+// a pipe that feeds lines one at a time gets each faded line back at once, while a file or a busy
+// pipe is answered in large writes.
+class LineReader {
+  public:
+    LineReader(int fd, OutputBuffer& output);
+
+    // The next line, valid until the next call; nothing at the end of the input, on a read error
+    // (Failed() then, and Error() tells which) or once the output has failed.
+    std::optional<std::string_view> Next() {
+        // Only what was read since the last line ended can hold the newline that ends the next.
+        if (const void* newline = std::memchr(buffer_.get() + from_, '\n', end_ - from_))
+            return LineTo(static_cast<const char*>(newline));
+        return NextAfterReading();
+    }
+    bool Failed() const { return error_ != 0; }
+    int Error() const { return error_; }
+
+  private:
+    std::optional<std::string_view> NextAfterReading();
+    std::string_view LineTo(const char* newline) {
+        const auto at = static_cast<std::size_t>(newline - buffer_.get());
+        std::string_view line(buffer_.get() + begin_, at - begin_);
+        begin_ = from_ = at + 1;
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        return line;
+    }
+
+    int fd_;
+    OutputBuffer& output_;
+    bool neverWaits_;
+    int error_ = 0;  // of the read that failed
+    bool ended_ = false;
+    // One buffer: a line that a read cuts off is moved to its front, and the buffer doubles while a
+    // line fills it, so a long line is read in place rather than gathered in a copy.
+    std::size_t capacity_;
+    std::unique_ptr<char[]> buffer_;
+    std::size_t begin_ = 0;  // the start of the line not yet ended
+    std::size_t from_ = 0;   // where its newline may be, as far as it has been looked for
+    std::size_t end_ = 0;    // the end of what has been read
+};
 
 }  // namespace hue

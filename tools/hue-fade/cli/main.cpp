@@ -177,15 +177,15 @@ bool TakeInput(const std::string& name, bool named, LineTaker& taker, StandardOu
     const std::string where = named ? shownName + ": " : "";
     bool allGood = true;
     long lineNumber = 0;
-    const bool read = hue::ForEachLine(fd, output.buffer, [&](std::string_view line) {
+    hue::LineReader lines(fd, output.buffer);
+    const auto lineName = [&] { return where + "line " + std::to_string(lineNumber); };
+    while (const std::optional<std::string_view> line = lines.Next()) {
         ++lineNumber;
-        const auto lineName = [&] { return where + "line " + std::to_string(lineNumber); };
-        allGood = taker.Take(line, lineNumber == 1, lineName) && allGood;
-    });
-    const auto lastLine = [&] { return where + "line " + std::to_string(lineNumber); };
-    allGood = taker.End(lastLine) && allGood;
-    if (!read) {
-        Report(output, "hue-fade: cannot read " + shownName + ": " + std::strerror(errno));
+        allGood = taker.Take(*line, lineNumber == 1, lineName) && allGood;
+    }
+    allGood = taker.End(lineName) && allGood;
+    if (lines.Failed()) {
+        Report(output, "hue-fade: cannot read " + shownName + ": " + std::strerror(lines.Error()));
         allGood = false;
     }
     if (!isStandardInput) close(fd);
