@@ -11,7 +11,7 @@ constexpr std::size_t kMinimumCapacity = 1024 * 1024;
 
 }  // namespace
 
-char* OutputBuffer::Reserve(std::size_t bytes) {
+char* OutputBuffer::ReserveAfterMakingRoom(std::size_t bytes) {
     // What is pending goes out rather than into a larger copy: a long line's room is reserved
     // generously, and growing would touch fresh memory and copy what could simply be written.
     if (capacity_ - size_ < bytes && size_ > 0) Flush();

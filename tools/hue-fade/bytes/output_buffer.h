@@ -35,7 +35,11 @@ class OutputBuffer {
     OutputBuffer& operator=(const OutputBuffer&) = delete;
 
     // At least `bytes` writable bytes at the end of what is pending, which may be written out first.
-    char* Reserve(std::size_t bytes);
+    char* Reserve(std::size_t bytes) {
+        if (capacity_ - size_ < bytes) return ReserveAfterMakingRoom(bytes);
+        reservedEnd_ = data_.get() + size_ + bytes;
+        return data_.get() + size_;
+    }
     // Everything up to `end`, a pointer into the room last reserved, becomes pending. A writer that
     // wrote past its room has overwritten memory: that is stopped here, once per line.
     void Commit(char* end) {
@@ -63,6 +67,8 @@ class OutputBuffer {
     bool Failed() const { return failed_; }
 
   private:
+    char* ReserveAfterMakingRoom(std::size_t bytes);
+
     ByteSink& sink_;
     bool failed_ = false;
     std::unique_ptr<char[]> data_;

@@ -52,23 +52,6 @@ std::size_t ShortLineLane(std::size_t size, std::size_t at) {
     return at;
 }
 
-[[gnu::target("ssse3")]] char* PutBlocks(char* out, std::string_view bytes,
-                                         std::span<const LaidOutBlock> blocks) {
-    const bool isShort = bytes.size() < 16;
-    const __m128i shortLine = isShort ? ShortLine(bytes.data(), bytes.size()) : _mm_setzero_si128();
-    for (const LaidOutBlock& block : blocks) {
-        const __m128i line =
-            isShort ? shortLine
-                    : _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes.data() + block.from));
-        const __m128i markup = _mm_loadu_si128(reinterpret_cast<const __m128i*>(block.markup.data()));
-        const __m128i picks = _mm_loadu_si128(reinterpret_cast<const __m128i*>(block.picks.data()));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(out),
-                         _mm_or_si128(markup, _mm_shuffle_epi8(line, picks)));
-        out += 16;
-    }
-    return out;
-}
-
 #endif
 
 }  // namespace
@@ -121,13 +104,27 @@ void LineLayout::Finish([[maybe_unused]] LayoutBlocks blocks) {
 #endif
 }
 
-char* LineLayout::PutInBlocks([[maybe_unused]] char* out, [[maybe_unused]] std::string_view bytes) const {
 #if defined(HUE_LAYOUT_BLOCKS)
-    PutBlocks(out, bytes, blocks_);
+[[gnu::target("ssse3")]] char* LineLayout::PutInBlocks(char* out, std::string_view bytes) const {
+    const bool isShort = bytes.size() < 16;
+    const __m128i shortLine = isShort ? ShortLine(bytes.data(), bytes.size()) : _mm_setzero_si128();
+    char* block = out;
+    for (const LaidOutBlock& laidOut : blocks_) {
+        const __m128i line =
+            isShort ? shortLine
+                    : _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes.data() + laidOut.from));
+        const __m128i markup = _mm_loadu_si128(reinterpret_cast<const __m128i*>(laidOut.markup.data()));
+        const __m128i picks = _mm_loadu_si128(reinterpret_cast<const __m128i*>(laidOut.picks.data()));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(block),
+                         _mm_or_si128(markup, _mm_shuffle_epi8(line, picks)));
+        block += 16;
+    }
     return out + markup_.size();
-#else
-    std::abort();  // no blocks are made here
-#endif
 }
+#else
+char* LineLayout::PutInBlocks(char*, std::string_view) const {
+    std::abort();  // no blocks are made here
+}
+#endif
 
 }  // namespace hue
