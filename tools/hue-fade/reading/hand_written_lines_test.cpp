@@ -2,6 +2,8 @@
 // read back to nothing; and the templates that cannot be read back, refused with a reason.
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "tools/hue-fade/reading/text_reader.h"
 
 namespace hue {
@@ -176,6 +178,50 @@ TEST(TextReader, GivesNothingForLinesThatAreNotValid) {
         {kFontTemplate, {"<font color=#FF0000>a</font>b"}},
     };
     for (const Case& c : cases) EXPECT_EQ(Read(c.format, c.rows), std::nullopt) << c.rows[0];
+}
+
+// Lines of runs of one character or a few, as a fast or a slow gradient writes them, with texts
+// that end a run early (escapes, markup characters, characters beyond ASCII) and colours spoilt by a
+// letter that is no hex digit, at every place in the line: each read to the text it was built from.
+TEST(TextReader, ReadsRunsOfEveryShapeAtEveryPlace) {
+    struct Piece {
+        std::string_view written, text;  // in MiniMessage; in legacy codes the text is written as it is
+    };
+    const Piece pieces[] = {
+        {"a", "a"},   {"b", "b"}, {" ", " "}, {"\\<", "<"},  {"\\\\", "\\"}, {"\xC3\xA9", "\xC3\xA9"},
+        {"cd", "cd"}, {">", ">"}, {"#", "#"}, {"xyz", "xyz"}};
+    std::mt19937 random(11);
+    const auto pick = [&random](std::size_t count) {
+        return std::uniform_int_distribution<std::size_t>(0, count - 1)(random);
+    };
+    for (int trial = 0; trial < 3000; ++trial) {
+        const std::size_t runs = 1 + pick(12);
+        std::string miniMessage, legacy, miniMessageText, legacyText;
+        for (std::size_t run = 0; run < runs; ++run) {
+            std::string hex;
+            for (int k = 0; k < 6; ++k) hex.push_back("0123456789abcdefABCDEF"[pick(22)]);
+            // Mostly plain letters, the runs a fast gradient gives.
+            const Piece& piece = pick(4) == 0 ? pieces[pick(std::size(pieces))] : pieces[pick(2)];
+            // Legacy codes have no escape: their text holds no code character.
+            const bool spoilt = pick(12) == 0;
+            if (spoilt) hex[pick(6)] = 'g';
+            miniMessage += "<#" + hex + ">" + std::string(piece.written);
+            // A tag that is no colour is still a tag, and left out.
+            miniMessageText += piece.text;
+            legacy += "&#" + hex + std::string(piece.text);
+            // A code character before no code is text, and so is all that follows it.
+            legacyText += (spoilt ? "&#" + hex : "") + std::string(piece.text);
+        }
+        EXPECT_EQ(Read(kMiniMessage, {miniMessage}), miniMessageText) << miniMessage;
+        EXPECT_EQ(Read(kLegacy, {legacy}), legacyText) << legacy;
+        // A '<' that opens no tag spoils the line, wherever it stands.
+        const std::size_t at = pick(miniMessage.size());
+        if (miniMessage[at] != '\\' && (at == 0 || miniMessage[at - 1] != '\\')) {
+            std::string broken = miniMessage;
+            broken.insert(at, "< ");
+            EXPECT_EQ(Read(kMiniMessage, {broken}), std::nullopt) << broken;
+        }
+    }
 }
 
 TEST(WhyNotReadable, RefusesTemplatesWhoseTextCannotBeFound) {

@@ -121,6 +121,19 @@ struct ColourPattern {
     }();
 };
 
+#if defined(__SSE2__)
+// The places in sixteen bytes that are hex digits of either case.
+inline unsigned HexDigitsOfSixteen(__m128i bytes) {
+    // Signed comparisons: a byte of 0x80 or more is negative, so it is below '0' and 'a'.
+    const __m128i letter = _mm_or_si128(bytes, _mm_set1_epi8(0x20));
+    const __m128i digit = _mm_or_si128(_mm_and_si128(_mm_cmpgt_epi8(bytes, _mm_set1_epi8('0' - 1)),
+                                                     _mm_cmplt_epi8(bytes, _mm_set1_epi8('9' + 1))),
+                                       _mm_and_si128(_mm_cmpgt_epi8(letter, _mm_set1_epi8('a' - 1)),
+                                                     _mm_cmplt_epi8(letter, _mm_set1_epi8('f' + 1))));
+    return static_cast<unsigned>(_mm_movemask_epi8(digit));
+}
+#endif
+
 // Whether `line` holds the colour of `layout` at `at`: the lead, six hex digits, the middle.
 template <const RunLayout& layout>
 bool HoldsRunColourAt(std::string_view line, std::size_t at) {
@@ -132,13 +145,7 @@ bool HoldsRunColourAt(std::string_view line, std::size_t at) {
             const __m128i literal =
                 _mm_loadu_si128(reinterpret_cast<const __m128i*>(Pattern::kBytes.literal.data()));
             const auto same = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, literal)));
-            // Signed comparisons: a byte of 0x80 or more is negative, so it is below '0' and 'a'.
-            const __m128i letter = _mm_or_si128(bytes, _mm_set1_epi8(0x20));
-            const __m128i digit = _mm_or_si128(_mm_and_si128(_mm_cmpgt_epi8(bytes, _mm_set1_epi8('0' - 1)),
-                                                             _mm_cmplt_epi8(bytes, _mm_set1_epi8('9' + 1))),
-                                               _mm_and_si128(_mm_cmpgt_epi8(letter, _mm_set1_epi8('a' - 1)),
-                                                             _mm_cmplt_epi8(letter, _mm_set1_epi8('f' + 1))));
-            const auto digits = static_cast<unsigned>(_mm_movemask_epi8(digit));
+            const unsigned digits = HexDigitsOfSixteen(bytes);
             return (same & Pattern::kBytes.literalPlaces) == Pattern::kBytes.literalPlaces &&
                    (digits & Pattern::kBytes.digitPlaces) == Pattern::kBytes.digitPlaces;
         }
@@ -148,6 +155,70 @@ bool HoldsRunColourAt(std::string_view line, std::size_t at) {
     return HoldsAt(line, at, layout.lead) && line.size() - digits >= 6 && SixHexDigitsAt(line, digits) &&
            HoldsAt(line, digits + 6, layout.middle);
 }
+
+// Three runs of one character each, as a fast gradient writes a line, in thirty-two bytes: each
+// run's colour and plain character, and the first byte of the markup after the third. Only for a
+// layout whose runs are a short colour and then the text (so the next run's lead follows it).
+template <const RunLayout& layout>
+struct ThreeShortRuns {
+    static constexpr std::size_t kPeriod = ColourPattern<layout>::kLength + 1;
+    static constexpr bool kFits =
+        ColourPattern<layout>::kFits && layout.tail.empty() && !layout.lead.empty() && 3 * kPeriod + 1 <= 32;
+    struct Bytes {
+        std::array<char, 32> literal{};
+        std::uint32_t literalPlaces = 0, digitPlaces = 0, textPlaces = 0;
+    };
+    static constexpr Bytes kBytes = [] {
+        Bytes bytes;
+        if constexpr (kFits) {
+            const auto& one = ColourPattern<layout>::kBytes;
+            for (std::size_t run = 0; run < 3; ++run) {
+                for (std::size_t k = 0; k < ColourPattern<layout>::kLength; ++k) {
+                    const std::size_t at = run * kPeriod + k;
+                    if (one.literalPlaces >> k & 1)
+                        bytes.literalPlaces |= 1u << at, bytes.literal[at] = one.literal[k];
+                    if (one.digitPlaces >> k & 1) bytes.digitPlaces |= 1u << at;
+                }
+                bytes.textPlaces |= 1u << (run * kPeriod + kPeriod - 1);
+            }
+            bytes.literalPlaces |= 1u << (3 * kPeriod);
+            bytes.literal[3 * kPeriod] = layout.lead[0];
+        }
+        return bytes;
+    }();
+};
+
+#if defined(__SSE2__)
+// The places in sixteen bytes that a run of `layout` may hold as its plain ASCII text.
+template <const RunLayout& layout>
+unsigned PlainAsciiOfSixteen(__m128i bytes) {
+    __m128i refused =
+        _mm_or_si128(EqualsAnyOf(bytes, layout.textStops), _mm_cmplt_epi8(bytes, _mm_setzero_si128()));
+    if constexpr (layout.controls == Controls::Stop)
+        refused = _mm_or_si128(refused, _mm_cmplt_epi8(bytes, _mm_set1_epi8(0x20)));
+    return ~static_cast<unsigned>(_mm_movemask_epi8(refused)) & 0xFFFF;
+}
+
+// Whether the thirty-two bytes of `line` from `at` hold ThreeShortRuns.
+template <const RunLayout& layout>
+bool HoldsThreeShortRunsAt(std::string_view line, std::size_t at) {
+    using Runs = ThreeShortRuns<layout>;
+    const auto load = [](const char* from) {
+        return _mm_loadu_si128(reinterpret_cast<const __m128i*>(from));
+    };
+    const __m128i first = load(line.data() + at), second = load(line.data() + at + 16);
+    const auto both = [](unsigned low, unsigned high) { return low | high << 16; };
+    const std::uint32_t same = both(
+        static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(first, load(Runs::kBytes.literal.data())))),
+        static_cast<unsigned>(
+            _mm_movemask_epi8(_mm_cmpeq_epi8(second, load(Runs::kBytes.literal.data() + 16)))));
+    const std::uint32_t digits = both(HexDigitsOfSixteen(first), HexDigitsOfSixteen(second));
+    const std::uint32_t plain = both(PlainAsciiOfSixteen<layout>(first), PlainAsciiOfSixteen<layout>(second));
+    return (same & Runs::kBytes.literalPlaces) == Runs::kBytes.literalPlaces &&
+           (digits & Runs::kBytes.digitPlaces) == Runs::kBytes.digitPlaces &&
+           (plain & Runs::kBytes.textPlaces) == Runs::kBytes.textPlaces;
+}
+#endif
 
 // Reads the whole runs of `layout` from `at` on, writing their texts at `out` and moving it on, and
 // returns where they end: at the first thing that is not such a run, which the general reading takes.
@@ -160,6 +231,20 @@ std::size_t ReadWholeRuns(std::string_view line, std::size_t at, char*& out) {
         kColourFirst ? (layout.tail.empty() ? layout.lead : layout.tail) : layout.middle;
     constexpr char kFollowing = kAfterText[0];
     while (true) {
+#if defined(__SSE2__)
+        // A fast gradient's runs, three at a time while they come so.
+        if constexpr (ThreeShortRuns<layout>::kFits) {
+            constexpr std::size_t kPeriod = ThreeShortRuns<layout>::kPeriod;
+            if (line.size() - at >= 32 && HoldsThreeShortRunsAt<layout>(line, at)) {
+                out[0] = line[at + kPeriod - 1];
+                out[1] = line[at + 2 * kPeriod - 1];
+                out[2] = line[at + 3 * kPeriod - 1];
+                out += 3;
+                at += 3 * kPeriod;
+                continue;
+            }
+        }
+#endif
         std::size_t i = at;
         if constexpr (kColourFirst) {
             if (!HoldsRunColourAt<layout>(line, i)) return at;
