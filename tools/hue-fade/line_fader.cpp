@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "fade/utf8.h"
+#include "tools/hue-fade/bytes/ascii_copy.h"
 #include "tools/hue-fade/bytes/utf16_length.h"
 
 namespace hue {
@@ -75,8 +76,10 @@ FadeResult LineFader::FadeWithin(std::size_t groups, std::size_t maxLength, Writ
 }
 
 FadeResult LineFader::Fade(std::string_view line, OutputBuffer& output) {
-    // The one tag of the compact gradient has no runs to fit a length limit with.
-    if (byteLines_ == LineWriter::ByteLines::Valid && !settings_.maxLength && IsValidUtf8(line)) {
+    // The one tag of the compact gradient has no runs to fit a length limit with. A short line of
+    // ASCII is told so without a call.
+    if (byteLines_ == LineWriter::ByteLines::Valid && !settings_.maxLength &&
+        (!HoldsBeyondAsciiOrAnyOf(line, kOnlyBeyondAscii) || IsValidUtf8(line))) {
         writer_->WriteBytes(line, output);
         return {};
     }

@@ -48,6 +48,8 @@ inline __m128i PrintableAscii(__m128i bytes) {
 // printable and so never taken for plain.
 using EscapedAscii = std::array<char, 3>;
 inline constexpr EscapedAscii kNoEscapes = {0, 0, 0};
+// For asking only whether bytes are beyond ASCII: 0x80 is, so it adds nothing to that.
+inline constexpr EscapedAscii kOnlyBeyondAscii = {'\x80', '\x80', '\x80'};
 
 // Whether any of the bytes of the word at `bytes` (of 4 or 8 bytes) is beyond ASCII or one of
 // `escaped`: a byte equal to one is zero after the two are xor-ed, and only a zero byte borrows into

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <string>
 #include <string_view>
 
 #include "fade/text.h"
@@ -23,6 +24,28 @@ inline char* PutWord(char* out, std::uint64_t word, std::size_t length) {
     return out + length;
 }
 inline constexpr std::size_t kWordScratch = 8;
+
+// Markup made once and written again and again, kept in whole blocks of sixteen bytes, so that it is
+// copied in stores of fixed size rather than by a call for its length.
+class FixedMarkup {
+  public:
+    static constexpr std::size_t kBlock = 16;
+    explicit FixedMarkup(std::string_view text)
+        : length_(text.size()), blocks_((text.size() + kBlock - 1) / kBlock * kBlock, '\0') {
+        std::memcpy(blocks_.data(), text.data(), text.size());
+    }
+    std::size_t size() const { return length_; }
+    // The room at `out` is its size and kBlock more; what follows it is written over.
+    char* Put(char* out) const {
+        for (std::size_t at = 0; at < blocks_.size(); at += kBlock)
+            std::memcpy(out + at, blocks_.data() + at, kBlock);
+        return out + length_;
+    }
+
+  private:
+    std::size_t length_;
+    std::string blocks_;
+};
 
 // A code point as UTF-8, ASCII without a call.
 inline char* PutCharacter(char* out, char32_t c) {

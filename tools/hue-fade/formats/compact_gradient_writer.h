@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "tools/hue-fade/bytes/put.h"
 #include "tools/hue-fade/formats/line_writer.h"
 
 namespace hue {
@@ -20,8 +21,8 @@ class CompactGradientWriter final : public LineWriter {
     std::optional<std::size_t> RunLength(ColourValue) const override { return std::nullopt; }
 
   private:
-    std::string opening_;  // the style's tag and the gradient's
-    std::string closing_;
+    FixedMarkup opening_;  // the style's tag and the gradient's
+    FixedMarkup closing_;  // and the newline
 };
 
 }  // namespace hue
