@@ -38,6 +38,8 @@ TEST(HoldsBeyondAsciiOrAnyOf, FindsAnEscapedOrWideByteAtEveryPlaceOfEveryLength)
                     << length << " " << place << " " << int(c);
                 EXPECT_EQ(HoldsBeyondAsciiOrAnyOf(line, kNoEscapes), c == '\0' || wide)
                     << length << " " << place << " " << int(c);
+                EXPECT_EQ(HoldsBeyondAsciiOrAnyOf(line, kOnlyBeyondAscii), wide)
+                    << length << " " << place << " " << int(c);
             }
         }
     }
