@@ -21,6 +21,7 @@ char* OutputBuffer::ReserveAfterMakingRoom(std::size_t bytes) {
         data_ = std::make_unique_for_overwrite<char[]>(capacity_);
     }
     reservedEnd_ = data_.get() + size_ + bytes;
+    GuardBeyondRoom();
     return data_.get() + size_;
 }
 

@@ -6,6 +6,17 @@
 #include <string>
 #include <string_view>
 
+#if defined(__SANITIZE_ADDRESS__)
+#define HUE_ADDRESS_SANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define HUE_ADDRESS_SANITIZER 1
+#endif
+#endif
+#if HUE_ADDRESS_SANITIZER
+#include <sanitizer/asan_interface.h>
+#endif
+
 namespace hue {
 
 // Where finished output goes: a file, a pipe, a string in a test or on a page.
@@ -38,6 +49,7 @@ class OutputBuffer {
     char* Reserve(std::size_t bytes) {
         if (capacity_ - size_ < bytes) return ReserveAfterMakingRoom(bytes);
         reservedEnd_ = data_.get() + size_ + bytes;
+        GuardBeyondRoom();
         return data_.get() + size_;
     }
     // Everything up to `end`, a pointer into the room last reserved, becomes pending. A writer that
@@ -68,6 +80,17 @@ class OutputBuffer {
 
   private:
     char* ReserveAfterMakingRoom(std::size_t bytes);
+    // Under the address sanitizer, the bytes just past the room reserved may not be touched, so a
+    // writer that stores past its room is caught at the store, not let into the spare capacity.
+    void GuardBeyondRoom() {
+#if HUE_ADDRESS_SANITIZER
+        constexpr std::size_t kGuard = 64;  // more than any writer's fixed-size stores
+        char* const room = data_.get() + size_;
+        ASAN_UNPOISON_MEMORY_REGION(room, static_cast<std::size_t>(reservedEnd_ - room));
+        const auto spare = static_cast<std::size_t>(data_.get() + capacity_ - reservedEnd_);
+        ASAN_POISON_MEMORY_REGION(reservedEnd_, spare < kGuard ? spare : kGuard);
+#endif
+    }
 
     ByteSink& sink_;
     bool failed_ = false;

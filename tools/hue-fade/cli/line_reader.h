@@ -19,7 +19,8 @@ class LineReader {
     LineReader(int fd, OutputBuffer& output);
 
     // The next line, valid until the next call; nothing at the end of the input, on a read error
-    // (Failed() then, and Error() tells which) or once the output has failed.
+    // (Failed() then, and Error() tells which), or once the output has failed and the lines already
+    // read are taken.
     std::optional<std::string_view> Next() {
         // Only what was read since the last line ended can hold the newline that ends the next.
         if (const void* newline = std::memchr(buffer_.get() + from_, '\n', end_ - from_))

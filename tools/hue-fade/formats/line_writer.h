@@ -54,8 +54,8 @@ class LineWriter {
     enum class ByteLines { None, Ascii, Valid };
     virtual ByteLines TakesBytes() const { return ByteLines::None; }
     // Writes such a line as Write would, when it can from its bytes; false, with nothing written,
-    // when it cannot (a line of Valid is always written). A writer of Ascii is given lines whose
-    // every ASCII byte is a group, and tells for itself whether they are ASCII.
+    // when it cannot (a line of Valid is always written). A writer of Ascii is given lines that would
+    // be a group a byte were they all ASCII, and refuses for itself those that are not.
     virtual bool WriteBytes(std::string_view, OutputBuffer&) { return false; }
 };
 
