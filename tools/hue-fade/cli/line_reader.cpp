@@ -69,10 +69,7 @@ std::optional<std::string_view> LineReader::NextAfterReading() {
     }
     // The last line, when the input does not end with a newline.
     if (begin_ < end_ && error_ == 0 && !output_.Failed()) {
-        std::string_view line(buffer_.get() + begin_, end_ - begin_);
-        begin_ = from_ = end_;
-        if (line.back() == '\r') line.remove_suffix(1);
-        return line;
+        return Take(end_, end_);
     }
     return std::nullopt;
 }

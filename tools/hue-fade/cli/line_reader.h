@@ -34,8 +34,12 @@ class LineReader {
     std::optional<std::string_view> NextAfterReading();
     std::string_view LineTo(const char* newline) {
         const auto at = static_cast<std::size_t>(newline - buffer_.get());
-        std::string_view line(buffer_.get() + begin_, at - begin_);
-        begin_ = from_ = at + 1;
+        return Take(at, at + 1);
+    }
+    // The line from begin_ to `end`, without a carriage return that ends it; the next starts at `next`.
+    std::string_view Take(std::size_t end, std::size_t next) {
+        std::string_view line(buffer_.get() + begin_, end - begin_);
+        begin_ = from_ = next;
         if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
         return line;
     }
