@@ -57,6 +57,14 @@ Sequence SequenceAt(std::string_view bytes, std::size_t at) {
     return {codePoint, taken, form.extra != 0 && taken > form.extra};
 }
 
+// Whether a well-formed sequence of two bytes starts at `at`, as the letters of Latin, Greek and
+// Cyrillic with accents take: those are read here, without the general way.
+bool TwoByteSequenceAt(std::string_view bytes, std::size_t at) {
+    const auto lead = static_cast<unsigned char>(bytes[at]);
+    return lead >= 0xC2 && lead <= 0xDF && at + 1 < bytes.size() &&
+           (static_cast<unsigned char>(bytes[at + 1]) & 0xC0) == 0x80;
+}
+
 // Which of sixteen bytes are not ASCII: bit k for byte k.
 unsigned BeyondAsciiOfSixteen(const char* bytes) {
 #if defined(__SSE2__)
@@ -158,14 +166,10 @@ char32_t* DecodeUtf8Replacing(std::string_view bytes, char32_t* out, std::size_t
             ++at;
             continue;
         }
-        // Two bytes, as the letters of Latin, Greek and Cyrillic with accents take, read here.
-        if (lead >= 0xC2 && lead <= 0xDF && at + 1 < bytes.size()) {
-            const auto next = static_cast<unsigned char>(bytes[at + 1]);
-            if ((next & 0xC0) == 0x80) {
-                *out++ = static_cast<char32_t>((lead & 0x1F) << 6 | (next & 0x3F));
-                at += 2;
-                continue;
-            }
+        if (TwoByteSequenceAt(bytes, at)) {
+            *out++ = static_cast<char32_t>((lead & 0x1F) << 6 | (bytes[at + 1] & 0x3F));
+            at += 2;
+            continue;
         }
         const Sequence sequence = SequenceAt(bytes, at);
         if (sequence.wellFormed) {
@@ -225,11 +229,23 @@ bool IsAscii(std::string_view bytes) { return AsciiBytesFrom(bytes, 0) == bytes.
 bool IsValidUtf8(std::string_view bytes) {
     std::size_t at = 0;
     while (at < bytes.size()) {
-        at += AsciiBytesFrom(bytes, at);
-        if (at == bytes.size()) break;
+        // Sixteen bytes at a time up to the first that is not ASCII, so a letter with an accent now
+        // and then costs a step, not a walk through the rest.
+        if (bytes.size() - at >= 16) {
+            if (const unsigned tops = BeyondAsciiOfSixteen(bytes.data() + at); tops == 0) {
+                at += 16;
+                continue;
+            } else {
+                at += static_cast<std::size_t>(std::countr_zero(tops));
+            }
+        }
         const auto lead = static_cast<unsigned char>(bytes[at]);
         if (lead < 0x80) {
             ++at;
+            continue;
+        }
+        if (TwoByteSequenceAt(bytes, at)) {
+            at += 2;
             continue;
         }
         const Sequence sequence = SequenceAt(bytes, at);

@@ -47,7 +47,9 @@ TEST(Utf8, RefusesMalformedInput) {
     for (std::string_view bad : {"\x80", "\xC3", "\xC0\xAF", "\xE0\x80\xAF", "\xED\xA0\x80",
                                  "\xF4\x90\x80\x80", "\xF8\x88\x80\x80\x80", "ok\xE2\x80", "\xE2\x28\xA1",
                                  // Past the stretch of ASCII taken eight bytes at a time.
-                                 "eight ok\xC3", "eight ok\xC3\xA9\xE2\x82"}) {
+                                 "eight ok\xC3", "eight ok\xC3\xA9\xE2\x82",
+                                 // A lead of two bytes before one that cannot follow it, past sixteen.
+                                 "\xC3(", "sixteen bytes, then \xC3\xA9\xC3\xC3\xA9"}) {
         EXPECT_FALSE(DecodeUtf8(bad)) << ::testing::PrintToString(bad);
         EXPECT_FALSE(IsValidUtf8(bad)) << ::testing::PrintToString(bad);
     }

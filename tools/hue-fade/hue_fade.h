@@ -64,9 +64,9 @@ class LineFader {
     // Fade, for every line that the writer does not take from its bytes alone: its code points and
     // groups worked out, except where a length limit leaves a line of ASCII to the writer after all.
     [[gnu::noinline]] FadeResult FadeDecoded(std::string_view line, OutputBuffer& output);
-    // Whether every byte of the line would be a group of its own, were the line all ASCII: such a
-    // line may go to a writer that takes lines of ASCII from their bytes, which refuses it if not.
-    bool EveryByteAGroup(std::string_view line) const;
+    // Whether every code point of the line is a group of its own, as it is of every line unless
+    // grapheme clusters are the groups: then only of a line of ASCII without a carriage return.
+    bool EveryCodePointAGroup(std::string_view line) const;
 
     FadeSettings settings_;
     LineDecoder decoder_;

@@ -83,16 +83,16 @@ FadeResult LineFader::Fade(std::string_view line, OutputBuffer& output) {
         writer_->WriteBytes(line, output);
         return {};
     }
-    // Most lines of a chat log or a file of short lines go this way, at the cost of a few calls.
-    if (byteLines_ == LineWriter::ByteLines::Ascii && !settings_.maxLength && EveryByteAGroup(line) &&
-        writer_->WriteBytes(line, output))
+    // Most lines go this way, at the cost of a few calls.
+    if (byteLines_ == LineWriter::ByteLines::CodePoints && !settings_.maxLength &&
+        EveryCodePointAGroup(line) && writer_->WriteBytes(line, output))
         return {};
     return FadeDecoded(line, output);
 }
 
 FadeResult LineFader::FadeDecoded(std::string_view line, OutputBuffer& output) {
-    if (byteLines_ == LineWriter::ByteLines::Ascii && settings_.maxLength && IsAscii(line) &&
-        EveryByteAGroup(line)) {
+    if (byteLines_ == LineWriter::ByteLines::CodePoints && settings_.maxLength && IsAscii(line) &&
+        EveryCodePointAGroup(line)) {
         // Its code points and groups are worked out only for a writer that cannot do without.
         std::optional<GroupedLine> groups;
         auto write = [&](LineWriter& writer) {
@@ -115,9 +115,10 @@ FadeResult LineFader::FadeDecoded(std::string_view line, OutputBuffer& output) {
     return {};
 }
 
-bool LineFader::EveryByteAGroup(std::string_view line) const {
+bool LineFader::EveryCodePointAGroup(std::string_view line) const {
     // Of ASCII, only a carriage return and a line feed make one grapheme cluster.
-    return settings_.grouping == Grouping::CodePoints || line.find('\r') == std::string_view::npos;
+    static constexpr EscapedAscii kCarriageReturn = {'\r', '\r', '\r'};
+    return settings_.grouping == Grouping::CodePoints || !HoldsBeyondAsciiOrAnyOf(line, kCarriageReturn);
 }
 
 std::optional<std::size_t> LineFader::RunsLength(std::size_t groups, std::size_t step) {

@@ -92,7 +92,9 @@ std::string FromCodePoints(const FadeSettings& settings, const std::vector<std::
 // Lines that a writer takes from their bytes, with no code points or groups worked out, must come out
 // as they do from their code points: escapes and NUL at every place of the sixteen-byte pieces,
 // controls, a lone carriage return, characters beyond ASCII, a bad byte, lines of every length
-// around the layouts' limit, with and without clusters and a length limit.
+// around the layouts' limit and the most characters that keep an opening each, lines that end on a
+// character of two to four bytes, with and without clusters and a length limit, colours that change
+// at every character and seldom.
 TEST(LineFader, ALineFromItsBytesAsFromItsCodePoints) {
     std::vector<std::string> lines = {"",
                                       "<",
@@ -107,6 +109,8 @@ TEST(LineFader, ALineFromItsBytesAsFromItsCodePoints) {
         lines.push_back(std::string(length, 'x'));
         lines.push_back(test::MixedLine(length));
     }
+    for (const char* last : {"\xF0\x9F\x98\x80", "\xE2\x82\xAC", "\xC3\xA9"})
+        lines.push_back(test::MixedLine(40) + last);
     for (std::size_t place = 0; place < 20; ++place) {
         for (const char c : {'<', '\\', '\0', '&'}) {
             std::string line(20, 'x');
@@ -114,9 +118,12 @@ TEST(LineFader, ALineFromItsBytesAsFromItsCodePoints) {
             lines.push_back(line);
         }
     }
+    // Too long to try every step of under a length limit.
+    std::vector<std::string> longLines = lines;
+    for (const std::size_t length : {1000, 4097, 16384, 16385}) longLines.push_back(test::MixedLine(length));
     struct Case {
         OutputFormat format;
-        std::vector<std::string> options;  // step, style, template, compact, length limit
+        std::vector<std::string> options;  // step, style, template, compact, length limit, slow colours
     };
     const Case cases[] = {
         {OutputFormat::MiniMessage, {}},
@@ -132,6 +139,9 @@ TEST(LineFader, ALineFromItsBytesAsFromItsCodePoints) {
         {OutputFormat::Legacy, {"step", "limit"}},
         {OutputFormat::Template, {"<##{hex}>{text}", "limit"}},
         {OutputFormat::MiniMessage, {"compact", "limit"}},
+        {OutputFormat::MiniMessage, {"slow"}},
+        {OutputFormat::Legacy, {"slow"}},
+        {OutputFormat::Template, {"<span style=\"color:#{HEX}\">{text}</span>", "slow"}},
     };
     for (const Case& c : cases) {
         for (const Grouping grouping : {Grouping::CodePoints, Grouping::Clusters}) {
@@ -147,8 +157,10 @@ TEST(LineFader, ALineFromItsBytesAsFromItsCodePoints) {
                 if (option == "bold") settings.format.style = TextStyle::Bold;
                 if (option.find('{') != std::string::npos) settings.format.runTemplate = option;
                 if (option == "limit") settings.maxLength = 60;
+                if (option == "slow") settings.ramp.colours = {0x808080, 0x828282};
             }
-            EXPECT_EQ(Faded(settings, lines), FromCodePoints(settings, lines))
+            const std::vector<std::string>& caseLines = settings.maxLength ? lines : longLines;
+            EXPECT_EQ(Faded(settings, caseLines), FromCodePoints(settings, caseLines))
                 << static_cast<int>(c.format) << " " << ::testing::PrintToString(c.options) << " clusters "
                 << (grouping == Grouping::Clusters);
         }

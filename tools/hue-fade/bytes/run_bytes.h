@@ -24,6 +24,19 @@ namespace hue {
 inline unsigned CodePointStarts(__m128i sixteen) {
     return ~static_cast<unsigned>(_mm_movemask_epi8(_mm_cmplt_epi8(sixteen, _mm_set1_epi8(-64)))) & 0xFFFF;
 }
+
+// How many code points start in sixty-four bytes: each byte of the sum counts at most four starts,
+// and the sums of absolute differences add the sixteen up.
+inline std::size_t StartsInSixtyFour(const char* bytes) {
+    __m128i starts = _mm_setzero_si128();
+    for (int k = 0; k < 4; ++k) {
+        const __m128i sixteen = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + 16 * k));
+        starts = _mm_add_epi8(
+            starts, _mm_andnot_si128(_mm_cmplt_epi8(sixteen, _mm_set1_epi8(-64)), _mm_set1_epi8(1)));
+    }
+    const __m128i sums = _mm_sad_epu8(starts, _mm_setzero_si128());
+    return static_cast<std::size_t>(_mm_cvtsi128_si32(sums) + _mm_extract_epi16(sums, 4));
+}
 #endif
 
 // How many bits of a sixteen-bit mask are set, without a popcount instruction, which not every
@@ -35,24 +48,35 @@ inline unsigned CountOfSixteen(unsigned mask) {
     return (mask + (mask >> 8)) & 0x1F;
 }
 
+// How many bytes the UTF-8 sequence that `lead` leads takes, for a lead byte of valid UTF-8.
+constexpr std::size_t Utf8SequenceLength(unsigned char lead) {
+    return 1 + std::size_t{lead >= 0xC0} + std::size_t{lead >= 0xE0} + std::size_t{lead >= 0xF0};
+}
+
+// How many code points valid UTF-8 holds: its bytes but the continuation bytes.
+inline std::size_t CountCodePoints(std::string_view bytes) {
+    std::size_t count = 0, at = 0;
+#if defined(__SSE2__)
+    for (; bytes.size() - at >= 64; at += 64) count += StartsInSixtyFour(bytes.data() + at);
+#endif
+    for (; at < bytes.size(); ++at) count += (static_cast<unsigned char>(bytes[at]) & 0xC0) != 0x80;
+    return count;
+}
+
 // Where the code point `count` code points on from `from` starts, in valid UTF-8.
 inline std::size_t SkipCodePoints(std::string_view bytes, std::size_t from, std::size_t count) {
     std::size_t at = from;
+    // A few are stepped over by their lead bytes: a colour that changes at every character asks for
+    // one at a time.
+    constexpr std::size_t kFew = 4;
+    if (count < kFew) {
+        for (; count > 0; --count) at += Utf8SequenceLength(static_cast<unsigned char>(bytes[at]));
+        return at;
+    }
 #if defined(__SSE2__)
     // Sixty-four bytes hold no more than sixty-four starts: while that many are left to skip, they
     // are passed whole and their starts counted together.
-    while (count >= 64 && bytes.size() - at >= 64) {
-        __m128i starts = _mm_setzero_si128();
-        for (int k = 0; k < 4; ++k) {
-            const __m128i sixteen =
-                _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes.data() + at + 16 * k));
-            starts = _mm_add_epi8(
-                starts, _mm_andnot_si128(_mm_cmplt_epi8(sixteen, _mm_set1_epi8(-64)), _mm_set1_epi8(1)));
-        }
-        const __m128i sums = _mm_sad_epu8(starts, _mm_setzero_si128());
-        count -= static_cast<std::size_t>(_mm_cvtsi128_si32(sums) + _mm_extract_epi16(sums, 4));
-        at += 64;
-    }
+    for (; count >= 64 && bytes.size() - at >= 64; at += 64) count -= StartsInSixtyFour(bytes.data() + at);
     while (count > 0 && bytes.size() - at >= 16) {
         unsigned starts =
             CodePointStarts(_mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes.data() + at)));
@@ -148,5 +172,60 @@ template <class PutCharacterFn>
         return PutRunBytes(out, bytes.Of(text), escaped, putCharacter);
     return PutRunText(out, text, lineEnd, escaped, putCharacter);
 }
+
+// The texts of a decoded line's runs, one after another: each run's text is its groups up to the one
+// it ends before, written by PutRunTextOrBytes, with the room that needs.
+class DecodedRunTexts {
+  public:
+    explicit DecodedRunTexts(const GroupedLine& line)
+        : line_(line), bytes_(line), lineEnd_(line.text.data() + line.text.size()) {}
+    template <class PutCharacterFn>
+    char* Put(char* out, std::size_t groupEnd, const EscapedAscii& escaped, PutCharacterFn putCharacter) {
+        const std::size_t end = line_.GroupEnd(groupEnd - 1);
+        out = PutRunTextOrBytes(out, line_.text.substr(start_, end - start_), bytes_, lineEnd_, escaped,
+                                putCharacter);
+        start_ = end;
+        return out;
+    }
+
+  private:
+    const GroupedLine& line_;
+    RunBytes bytes_;
+    const char32_t* lineEnd_;
+    std::size_t start_ = 0;  // the code point the next run starts at
+};
+
+// The same from the bytes alone of a line of valid UTF-8 whose every code point is a group, written
+// by PutRunBytes. The room for each is its bytes and sixteen more, and as many again as it has
+// escaped characters.
+class ByteRunTexts {
+  public:
+    explicit ByteRunTexts(std::string_view bytes) : bytes_(bytes) {}
+    template <class PutCharacterFn>
+    char* Put(char* out, std::size_t codePointEnd, const EscapedAscii& escaped, PutCharacterFn putCharacter) {
+        // One character, the commonest run of a fast gradient, here.
+        if (codePointEnd - codePoint_ == 1) {
+            const auto lead = static_cast<unsigned char>(bytes_[at_]);
+            codePoint_ = codePointEnd;
+            if (lead < 0x80) {
+                ++at_;
+                return putCharacter(out, lead);
+            }
+            const std::size_t length = Utf8SequenceLength(lead);
+            std::memcpy(out, bytes_.data() + at_, length);
+            at_ += length;
+            return out + length;
+        }
+        const std::size_t end = SkipCodePoints(bytes_, at_, codePointEnd - codePoint_);
+        out = PutRunBytes(out, bytes_.substr(at_, end - at_), escaped, putCharacter);
+        at_ = end;
+        codePoint_ = codePointEnd;
+        return out;
+    }
+
+  private:
+    std::string_view bytes_;
+    std::size_t at_ = 0, codePoint_ = 0;  // where the next run starts
+};
 
 }  // namespace hue

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "fade/utf8.h"
 #include "tools/hue-fade/bytes/ascii_copy.h"
 #include "tools/hue-fade/bytes/hex_digits.h"
 #include "tools/hue-fade/bytes/put.h"
@@ -54,6 +55,17 @@ char* PutJsonCharacter(char* out, char32_t c) {
 constexpr EscapedAscii kJsonEscapes = {'"', '\\', 0};
 constexpr std::size_t kJsonRunMaxLength = 64;
 constexpr std::size_t kMostKeptRunOpenings = 1 << 16;
+// A line keeps an opening for each of its groups up to this many, half a megabyte of them.
+constexpr std::size_t kMostKeptGroupOpenings = 1 << 14;
+
+// What a line's text may take at most, written with an escape before any ASCII character, and the
+// sixteen bytes a run's copy may write beyond: for a decoded line four bytes a code point (an
+// escaped one takes two), for a line's bytes two a byte.
+std::size_t TextRoom(const GroupedLine& line) { return line.text.size() * 4 + 16; }
+std::size_t TextRoom(std::string_view bytes) { return bytes.size() * 2 + 16; }
+
+DecodedRunTexts RunTextsOf(const GroupedLine& line) { return DecodedRunTexts(line); }
+ByteRunTexts RunTextsOf(std::string_view bytes) { return ByteRunTexts(bytes); }
 
 }  // namespace
 
@@ -101,26 +113,26 @@ void GameWriter::Make(std::size_t length, Kept& kept) {
     kept.openings.clear();
     kept.runOpenings.clear();
     kept.laidOut.Clear();
-    // A short line whose colour changes at most of its groups keeps an opening for every group (none
-    // where the colour stays); one whose colours last longer, as with a step, keeps its runs.
     const bool isShort = format_ != OutputFormat::Json && LengthCache<Kept>::IsKept(length);
+    colourRuns_.clear();
     if (isShort) {
         ramp_.Colours(length, colours_);
-        std::size_t changes = 0;
-        for (std::size_t i = 1; i < length; ++i) changes += colours_[i] != colours_[i - 1];
-        if (2 * changes >= length) {
-            kept.openings.resize(length);
-            for (std::size_t i = 0; i < length; ++i) {
-                const bool keepsColour = i > 0 && colours_[i] == colours_[i - 1];
-                kept.openings[i] = keepsColour ? GroupOpening{} : OpeningOf(HexDigits(colours_[i]));
-            }
-            kept.laidOut.LayOut(kept.openings);
-            return;
-        }
-        colourRuns_.clear();
         AppendRuns(colours_, 0, colourRuns_);
     } else {
         RampRuns(ramp_, length, {}, colourRuns_);
+    }
+    // A line whose colour changes at most of its groups keeps an opening for every group (none where
+    // the colour stays); one whose colours last longer, as with a step, keeps its runs.
+    const std::size_t changes = colourRuns_.empty() ? 0 : colourRuns_.size() - 1;
+    if (format_ != OutputFormat::Json && length <= kMostKeptGroupOpenings && 2 * changes >= length) {
+        kept.openings.assign(length, GroupOpening{});
+        std::size_t start = 0;
+        for (const ColourRun& run : colourRuns_) {
+            kept.openings[start] = OpeningOf(HexDigits(run.colour));
+            start = run.end;
+        }
+        if (isShort) kept.laidOut.LayOut(kept.openings);
+        return;
     }
     for (const ColourRun& run : colourRuns_) kept.runs.push_back({HexDigits(run.colour), run.end});
     // The codes are made of a few pieces each; a long line keeps them whole, 32 bytes a run. A short
@@ -141,23 +153,10 @@ void GameWriter::Make(std::size_t length, Kept& kept) {
     if (isShort) kept.laidOut.Finish();
 }
 
-template <class WriteRunFn>
-void GameWriter::ForEachRun(const GroupedLine& line, const std::vector<HexRun>& runs, WriteRunFn&& writeRun) {
-    const char32_t* const text = line.text.data();
-    std::size_t start = 0;  // in code points
-    for (const HexRun& run : runs) {
-        const std::size_t end = line.GroupEnd(run.end - 1);
-        writeRun(run.hexDigits, TextView(text + start, end - start));
-        start = end;
-    }
-}
-
 // A JSON array of text components, one per run: {"text":"...","color":"#RRGGBB"}. A style is set
 // once, on a first component of no text that the others inherit from. An empty line is [""], the
 // empty text.
 void GameWriter::WriteJson(const GroupedLine& line, const Kept& kept, OutputBuffer& output) const {
-    const char32_t* const lineEnd = line.text.data() + line.text.size();
-    RunBytes runBytes(line);
     const std::string_view style = GameFormOf(style_).json;
     char* out = output.Reserve(style.size() + 16 + kept.runs.size() * kJsonRunMaxLength +
                                line.text.size() * 6 + 8 + kWordScratch);
@@ -169,37 +168,37 @@ void GameWriter::WriteJson(const GroupedLine& line, const Kept& kept, OutputBuff
         *out++ = '}';
         first = false;
     }
-    ForEachRun(line, kept.runs, [&](std::uint64_t hex, TextView text) {
+    DecodedRunTexts texts(line);
+    for (const HexRun& run : kept.runs) {
         if (!first) *out++ = ',';
         first = false;
         out = Put(out, "{\"text\":\"");
-        out = PutRunTextOrBytes(out, text, runBytes, lineEnd, kJsonEscapes, PutJsonCharacter);
+        out = texts.Put(out, run.end, kJsonEscapes, PutJsonCharacter);
         out = Put(out, "\",\"color\":\"#");
-        out = PutWord(out, hex | (std::uint64_t{'"'} << 48), 7);
+        out = PutWord(out, run.hexDigits | (std::uint64_t{'"'} << 48), 7);
         *out++ = '}';
-    });
+    }
     if (first) out = Put(out, "\"\"");
     out = Put(out, "]\n");
     output.Commit(out);
 }
 
 // MiniMessage: the style's tag at the start, <#RRGGBB> before every run; '<' and '\' escaped.
-void GameWriter::WriteMiniMessage(const GroupedLine& line, const Kept& kept, OutputBuffer& output) const {
-    const char32_t* const lineEnd = line.text.data() + line.text.size();
-    RunBytes runBytes(line);
+template <class Line>
+void GameWriter::WriteMiniMessage(const Line& line, const Kept& kept, OutputBuffer& output) const {
     const std::string_view style = MiniMessageStyleTag(style_);
-    char* out = output.Reserve(style.size() + (kept.runs.size() + kept.openings.size()) * 9 +
-                               line.text.size() * 5 + 1 + sizeof(GroupOpening));
+    char* out = output.Reserve(style.size() + (kept.runs.size() + kept.openings.size()) * 9 + TextRoom(line) +
+                               1 + sizeof(GroupOpening));
     out = Put(out, style);
     if (!kept.openings.empty()) {
         out = PutOpeningsLine(out, line, kept.openings.data(), PutMiniMessageCharacter);
     } else {
-        ForEachRun(line, kept.runs, [&](std::uint64_t hex, TextView text) {
-            out = PutWord(out, Prefix('<', '#') | (hex << 16), 8);
+        auto texts = RunTextsOf(line);
+        for (const HexRun& run : kept.runs) {
+            out = PutWord(out, Prefix('<', '#') | (run.hexDigits << 16), 8);
             *out++ = '>';
-            out =
-                PutRunTextOrBytes(out, text, runBytes, lineEnd, kMiniMessageEscapes, PutMiniMessageCharacter);
-        });
+            out = texts.Put(out, run.end, kMiniMessageEscapes, PutMiniMessageCharacter);
+        }
     }
     *out++ = '\n';
     output.Commit(out);
@@ -207,25 +206,21 @@ void GameWriter::WriteMiniMessage(const GroupedLine& line, const Kept& kept, Out
 
 // Legacy or Bukkit colour codes before every run and the style's code after each, since a colour
 // code ends the style. The codes have no escapes: the text passes as it is.
-void GameWriter::WriteCodes(const GroupedLine& line, const Kept& kept, OutputBuffer& output) const {
-    const char32_t* const lineEnd = line.text.data() + line.text.size();
-    RunBytes runBytes(line);
+template <class Line>
+void GameWriter::WriteCodes(const Line& line, const Kept& kept, OutputBuffer& output) const {
     char* out = output.Reserve((kept.runs.size() + kept.openings.size()) * sizeof(GroupOpening) +
-                               line.text.size() * 4 + 1 + sizeof(GroupOpening));
+                               TextRoom(line) + 1 + sizeof(GroupOpening));
     if (!kept.openings.empty()) {
         out = PutOpeningsLine(out, line, kept.openings.data(), PutCharacter);
     } else {
-        auto put = [&out, &runBytes, lineEnd](const GroupOpening& opening, TextView text) {
+        auto texts = RunTextsOf(line);
+        const GroupOpening* keptOpening = kept.runOpenings.empty() ? nullptr : kept.runOpenings.data();
+        for (const HexRun& run : kept.runs) {
+            const GroupOpening opening = keptOpening ? *keptOpening++ : OpeningOf(run.hexDigits);
             // Copied whole, and on by its length: the next write covers the rest.
             std::memcpy(out, &opening, sizeof opening);
             out += opening.length;
-            out = PutRunTextOrBytes(out, text, runBytes, lineEnd, kNoEscapes, PutCharacter);
-        };
-        if (!kept.runOpenings.empty()) {
-            const GroupOpening* opening = kept.runOpenings.data();
-            ForEachRun(line, kept.runs, [&](std::uint64_t, TextView text) { put(*opening++, text); });
-        } else {
-            ForEachRun(line, kept.runs, [&](std::uint64_t hex, TextView text) { put(OpeningOf(hex), text); });
+            out = texts.Put(out, run.end, kNoEscapes, PutCharacter);
         }
     }
     *out++ = '\n';
@@ -233,18 +228,29 @@ void GameWriter::WriteCodes(const GroupedLine& line, const Kept& kept, OutputBuf
 }
 
 LineWriter::ByteLines GameWriter::TakesBytes() const {
-    return format_ == OutputFormat::Json ? ByteLines::None : ByteLines::Ascii;
+    return format_ == OutputFormat::Json ? ByteLines::None : ByteLines::CodePoints;
 }
 
 bool GameWriter::WriteBytes(std::string_view bytes, OutputBuffer& output) {
-    // JSON keeps no layout, not even of an empty line; nor is a long line laid out (and its bytes
-    // may be more than its groups, whose entry is kept in the same place).
-    if (format_ == OutputFormat::Json || !LengthCache<Kept>::IsKept(bytes.size())) return false;
-    const Kept& kept = kept_.For(bytes.size(), [this](std::size_t length, Kept& k) { Make(length, k); });
-    if (format_ == OutputFormat::MiniMessage)
-        return WriteLaidOutLine(output, MiniMessageStyleTag(style_), bytes, kept.laidOut,
-                                kMiniMessageEscapes);
-    return WriteLaidOutLine(output, "", bytes, kept.laidOut, kNoEscapes);
+    auto make = [this](std::size_t length, Kept& k) { Make(length, k); };
+    const bool miniMessage = format_ == OutputFormat::MiniMessage;
+    // A short line of ASCII with nothing to escape, the commonest, from its layout. (A long line's
+    // bytes may be more than its groups, whose entry is kept in the same place.)
+    if (LengthCache<Kept>::IsKept(bytes.size())) {
+        const Kept& kept = kept_.For(bytes.size(), make);
+        if (miniMessage ? WriteLaidOutLine(output, MiniMessageStyleTag(style_), bytes, kept.laidOut,
+                                           kMiniMessageEscapes)
+                        : WriteLaidOutLine(output, "", bytes, kept.laidOut, kNoEscapes))
+            return true;
+    }
+    if (!IsValidUtf8(bytes)) return false;
+    const Kept& kept = kept_.For(CountCodePoints(bytes), make);
+    if (miniMessage) {
+        WriteMiniMessage(bytes, kept, output);
+    } else {
+        WriteCodes(bytes, kept, output);
+    }
+    return true;
 }
 
 void GameWriter::Write(const GroupedLine& line, OutputBuffer& output) {

@@ -18,7 +18,8 @@ class GameWriter final : public LineWriter {
     GameWriter(const FormatSettings& settings, const LineRamp& ramp);
     void Write(const GroupedLine& line, OutputBuffer& output) override;
     std::optional<std::size_t> RunLength(ColourValue colour) const override;
-    // A short line of ASCII, from its layout; not JSON, which lays out no line.
+    // A line whose every code point is a group, from its bytes: a short line of ASCII from its
+    // layout, any other of valid UTF-8 a character or a run at a time. Not JSON.
     ByteLines TakesBytes() const override;
     bool WriteBytes(std::string_view bytes, OutputBuffer& output) override;
 
@@ -27,8 +28,8 @@ class GameWriter final : public LineWriter {
         std::uint64_t hexDigits;  // of its colour
         std::size_t end;          // the group after its last
     };
-    // A long line keeps its runs. MiniMessage and the codes keep a short line's openings instead:
-    // a short line changes colour at almost every character.
+    // A line keeps its runs; MiniMessage and the codes keep an opening for every group instead where
+    // the colour changes at most groups and the line is not too long for it.
     struct Kept {
         std::vector<HexRun> runs;
         std::vector<GroupOpening> openings;
@@ -40,11 +41,11 @@ class GameWriter final : public LineWriter {
     };
     void Make(std::size_t length, Kept& kept);
     void WriteJson(const GroupedLine& line, const Kept& kept, OutputBuffer& output) const;
-    void WriteMiniMessage(const GroupedLine& line, const Kept& kept, OutputBuffer& output) const;
-    void WriteCodes(const GroupedLine& line, const Kept& kept, OutputBuffer& output) const;
-    // Calls `writeRun(hexDigits, text)` for every run of the line, in order.
-    template <class WriteRunFn>
-    static void ForEachRun(const GroupedLine& line, const std::vector<HexRun>& runs, WriteRunFn&& writeRun);
+    // Of a decoded line, or of the bytes of one whose every code point is a group.
+    template <class Line>
+    void WriteMiniMessage(const Line& line, const Kept& kept, OutputBuffer& output) const;
+    template <class Line>
+    void WriteCodes(const Line& line, const Kept& kept, OutputBuffer& output) const;
     // The markup before a run of the colour: "<#RRGGBB>", or the colour's code and the style's.
     GroupOpening OpeningOf(std::uint64_t hexDigits) const;
 

@@ -3,7 +3,9 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <string_view>
 
+#include "tools/hue-fade/bytes/run_bytes.h"
 #include "tools/hue-fade/text/character_groups.h"
 
 namespace hue {
@@ -39,6 +41,36 @@ char* PutOpeningsLine(char* out, const GroupedLine& line, const GroupOpening* op
         std::memcpy(out, &openings[group], sizeof(GroupOpening));
         out += openings[group].length;
         for (; start < line.groupEnds[group]; ++start) out = putCharacter(out, text[start]);
+    }
+    return out;
+}
+
+// The same for a line of valid UTF-8 whose every code point is a group, from its bytes: an ASCII
+// character through `putCharacter`, any other as its bytes. There must be room for a whole
+// GroupOpening beyond what is written, and four bytes for every character.
+template <class PutCharacterFn>
+char* PutOpeningsLine(char* out, std::string_view bytes, const GroupOpening* openings,
+                      PutCharacterFn putCharacter) {
+    const char* in = bytes.data();
+    const char* const end = in + bytes.size();
+    for (; in != end; ++openings) {
+        std::memcpy(out, openings, sizeof(GroupOpening));
+        out += openings->length;
+        const auto lead = static_cast<unsigned char>(*in);
+        if (lead < 0x80) {
+            out = putCharacter(out, lead);
+            ++in;
+            continue;
+        }
+        // Copied four bytes at once where four are left to read; what follows it is written over.
+        const std::size_t length = Utf8SequenceLength(lead);
+        if (end - in >= 4) {
+            std::memcpy(out, in, 4);
+        } else {
+            std::memcpy(out, in, length);
+        }
+        out += length;
+        in += length;
     }
     return out;
 }

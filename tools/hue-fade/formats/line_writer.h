@@ -49,13 +49,12 @@ class LineWriter {
     virtual ColourMapping RunValues() const { return {}; }
 
     // Which lines the writer may write from their bytes alone, by WriteBytes, with no code points or
-    // groups worked out: none, lines of ASCII whose every byte is a group, or every line of valid
-    // UTF-8.
-    enum class ByteLines { None, Ascii, Valid };
+    // groups worked out: none, lines whose every code point is a group, or every line of valid UTF-8.
+    enum class ByteLines { None, CodePoints, Valid };
     virtual ByteLines TakesBytes() const { return ByteLines::None; }
     // Writes such a line as Write would, when it can from its bytes; false, with nothing written,
-    // when it cannot (a line of Valid is always written). A writer of Ascii is given lines that would
-    // be a group a byte were they all ASCII, and refuses for itself those that are not.
+    // when it cannot (a line of Valid is always written). A writer of CodePoints refuses for itself a
+    // line that is not valid UTF-8.
     virtual bool WriteBytes(std::string_view, OutputBuffer&) { return false; }
 };
 

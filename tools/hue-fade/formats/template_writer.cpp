@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cstring>
 
+#include "fade/utf8.h"
 #include "tools/hue-fade/bytes/ascii_copy.h"
 #include "tools/hue-fade/bytes/hex_digits.h"
 #include "tools/hue-fade/bytes/put.h"
+#include "tools/hue-fade/bytes/run_bytes.h"
 #include "tools/hue-fade/bytes/utf16_length.h"
 
 namespace hue {
@@ -139,16 +141,36 @@ void TemplateWriter::Make(std::size_t length, Kept& kept) {
     kept.laidOut.Finish();
 }
 
+template <class RunTexts>
+char* TemplateWriter::WriteFixedParts(RunTexts texts, const std::vector<Run>& runs, char* out) const {
+    for (const Run& run : runs) {
+        out = beforeText_->Put(out, run.hexDigits, run.lowerHexDigits);
+        out = texts.Put(out, run.end, kNoEscapes, PutCharacter);
+        out = afterText_->Put(out, run.hexDigits, run.lowerHexDigits);
+    }
+    return out;
+}
+
 LineWriter::ByteLines TemplateWriter::TakesBytes() const {
-    return beforeText_ && afterText_ ? ByteLines::Ascii : ByteLines::None;
+    return beforeText_ && afterText_ ? ByteLines::CodePoints : ByteLines::None;
 }
 
 bool TemplateWriter::WriteBytes(std::string_view bytes, OutputBuffer& output) {
-    // A long line is not laid out (and its bytes may be more than its groups, whose entry is kept in
-    // the same place).
-    if (!LengthCache<Kept>::IsKept(bytes.size())) return false;
-    const Kept& kept = kept_.For(bytes.size(), [this](std::size_t length, Kept& k) { Make(length, k); });
-    return WriteLaidOutLine(output, "", bytes, kept.laidOut, kNoEscapes);
+    auto make = [this](std::size_t length, Kept& k) { Make(length, k); };
+    // A short line of ASCII from its layout. (A long line's bytes may be more than its groups, whose
+    // entry is kept in the same place.)
+    if (LengthCache<Kept>::IsKept(bytes.size()) &&
+        WriteLaidOutLine(output, "", bytes, kept_.For(bytes.size(), make).laidOut, kNoEscapes))
+        return true;
+    if (!IsValidUtf8(bytes)) return false;
+    const Kept& kept = kept_.For(CountCodePoints(bytes), make);
+    // A fixed part is copied whole, so the room goes past the last one by as much.
+    char* out = output.Reserve(kept.runs.size() * literalLength_ + bytes.size() + 16 + 1 + kWordScratch +
+                               FixedPart::kMostBytes);
+    out = WriteFixedParts(ByteRunTexts(bytes), kept.runs, out);
+    *out++ = '\n';
+    output.Commit(out);
+    return true;
 }
 
 void TemplateWriter::Write(const GroupedLine& line, OutputBuffer& output) {
@@ -157,27 +179,12 @@ void TemplateWriter::Write(const GroupedLine& line, OutputBuffer& output) {
     char* out = output.Reserve(kept.runs.size() * literalLength_ + textCopies_ * line.text.size() * 4 + 1 +
                                kWordScratch + FixedPart::kMostBytes);
     if (beforeText_ && afterText_) {
-        out = WriteFixedParts(line, kept.runs, out);
+        out = WriteFixedParts(DecodedRunTexts(line), kept.runs, out);
     } else {
         out = WritePieces(line, kept.runs, out);
     }
     *out++ = '\n';
     output.Commit(out);
-}
-
-char* TemplateWriter::WriteFixedParts(const GroupedLine& line, const std::vector<Run>& runs,
-                                      char* out) const {
-    const char32_t* const text = line.text.data();
-    const char32_t* const lineEnd = text + line.text.size();
-    std::size_t start = 0;  // in code points
-    for (const Run& run : runs) {
-        const std::size_t end = line.GroupEnd(run.end - 1);
-        out = beforeText_->Put(out, run.hexDigits, run.lowerHexDigits);
-        out = PutRunText(out, TextView(text + start, end - start), lineEnd, kNoEscapes, PutCharacter);
-        out = afterText_->Put(out, run.hexDigits, run.lowerHexDigits);
-        start = end;
-    }
-    return out;
 }
 
 char* TemplateWriter::WritePieces(const GroupedLine& line, const std::vector<Run>& runs, char* out) const {

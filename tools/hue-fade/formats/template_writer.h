@@ -25,7 +25,8 @@ class TemplateWriter final : public LineWriter {
     TemplateWriter(const FormatSettings& settings, const LineRamp& ramp);
     void Write(const GroupedLine& line, OutputBuffer& output) override;
     std::optional<std::size_t> RunLength(ColourValue) const override { return runUnits_; }
-    // A short line of ASCII, from its layout, when the template's parts are fixed.
+    // When the template's parts are fixed, a line whose every code point is a group, from its bytes:
+    // a short line of ASCII from its layout.
     ByteLines TakesBytes() const override;
     bool WriteBytes(std::string_view bytes, OutputBuffer& output) override;
 
@@ -67,7 +68,9 @@ class TemplateWriter final : public LineWriter {
     };
     void Make(std::size_t length, Kept& kept);
     char* WritePieces(const GroupedLine& line, const std::vector<Run>& runs, char* out) const;
-    char* WriteFixedParts(const GroupedLine& line, const std::vector<Run>& runs, char* out) const;
+    // Of a decoded line's runs, or of the bytes' of one whose every code point is a group.
+    template <class RunTexts>
+    char* WriteFixedParts(RunTexts texts, const std::vector<Run>& runs, char* out) const;
 
     std::vector<Piece> pieces_;
     // For a template with its text once and short pieces around it, the commonest.
