@@ -77,6 +77,29 @@ unsigned BeyondAsciiOfSixteen(const char* bytes) {
 #endif
 }
 
+// How many of sixteen bytes from the start of a code point are ASCII and whole sequences of two bytes,
+// as a text in a Latin, Greek or Cyrillic script mostly is: each lead of two bytes (0xC2 to 0xDF)
+// followed by a continuation byte (0x80 to 0xBF), and no byte beyond ASCII but these. All sixteen,
+// or fifteen when the last is a lead, whose continuation comes after; else none.
+std::size_t AsciiAndTwoByteSequencesOfSixteen(const char* bytes) {
+#if defined(__SSE2__)
+    const __m128i sixteen = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes));
+    // As signed bytes, continuation bytes lie below -64 and the leads from -62 to -33.
+    const auto continuations =
+        static_cast<unsigned>(_mm_movemask_epi8(_mm_cmplt_epi8(sixteen, _mm_set1_epi8(-64))));
+    const auto leads = static_cast<unsigned>(_mm_movemask_epi8(_mm_and_si128(
+        _mm_cmpgt_epi8(sixteen, _mm_set1_epi8(-63)), _mm_cmplt_epi8(sixteen, _mm_set1_epi8(-32)))));
+    const unsigned within = leads & 0x7FFF;
+    if (within << 1 != continuations ||
+        (leads | continuations) != static_cast<unsigned>(_mm_movemask_epi8(sixteen)))
+        return 0;
+    return leads == within ? 16 : 15;
+#else
+    (void)bytes;
+    return 0;
+#endif
+}
+
 // Sixteen bytes written as sixteen code points, as if all were ASCII.
 void WidenSixteen(const char* bytes, char32_t* out) {
 #if defined(__SSE2__)
@@ -229,21 +252,16 @@ bool IsAscii(std::string_view bytes) { return AsciiBytesFrom(bytes, 0) == bytes.
 bool IsValidUtf8(std::string_view bytes) {
     std::size_t at = 0;
     while (at < bytes.size()) {
-        // Sixteen bytes at a time up to the first that is not ASCII, so a letter with an accent now
-        // and then costs a step, not a walk through the rest.
-        if (bytes.size() - at >= 16) {
-            if (const unsigned tops = BeyondAsciiOfSixteen(bytes.data() + at); tops == 0) {
-                at += 16;
-                continue;
-            } else {
-                at += static_cast<std::size_t>(std::countr_zero(tops));
-            }
+        at += AsciiBytesFrom(bytes, at);
+        // Letters with accents now and then are taken with the ASCII around them, sixteen bytes at a
+        // time, while there are no others.
+        while (bytes.size() - at >= 16) {
+            const std::size_t taken = AsciiAndTwoByteSequencesOfSixteen(bytes.data() + at);
+            if (taken == 0) break;
+            at += taken;
         }
-        const auto lead = static_cast<unsigned char>(bytes[at]);
-        if (lead < 0x80) {
-            ++at;
-            continue;
-        }
+        if (at == bytes.size()) break;
+        if (static_cast<unsigned char>(bytes[at]) < 0x80) continue;
         if (TwoByteSequenceAt(bytes, at)) {
             at += 2;
             continue;

@@ -49,7 +49,10 @@ TEST(Utf8, RefusesMalformedInput) {
                                  // Past the stretch of ASCII taken eight bytes at a time.
                                  "eight ok\xC3", "eight ok\xC3\xA9\xE2\x82",
                                  // A lead of two bytes before one that cannot follow it, past sixteen.
-                                 "\xC3(", "sixteen bytes, then \xC3\xA9\xC3\xC3\xA9"}) {
+                                 "\xC3(", "sixteen bytes, then \xC3\xA9\xC3\xC3\xA9",
+                                 "sixteen bytes, then \xC3\xA9\xC3\xC3\xA9 and sixteen more",
+                                 // A continuation byte with no lead, among letters of two bytes.
+                                 "sixteen bytes, \xC3\xA9t\xC3\xA9 x\xA9 and sixteen more"}) {
         EXPECT_FALSE(DecodeUtf8(bad)) << ::testing::PrintToString(bad);
         EXPECT_FALSE(IsValidUtf8(bad)) << ::testing::PrintToString(bad);
     }
