@@ -135,6 +135,7 @@ TEST(LineFader, ALineFromItsBytesAsFromItsCodePoints) {
         {OutputFormat::Json, {}},
         {OutputFormat::Template, {"<##{hex}>{text}"}},
         {OutputFormat::Template, {"{text}{text}"}},
+        {OutputFormat::Template, {"<c:{HEX}>{text}</c>"}},
         {OutputFormat::MiniMessage, {"limit"}},
         {OutputFormat::Legacy, {"step", "limit"}},
         {OutputFormat::Template, {"<##{hex}>{text}", "limit"}},

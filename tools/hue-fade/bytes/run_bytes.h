@@ -228,4 +228,13 @@ class ByteRunTexts {
     std::size_t at_ = 0, codePoint_ = 0;  // where the next run starts
 };
 
+inline DecodedRunTexts RunTextsOf(const GroupedLine& line) { return DecodedRunTexts(line); }
+inline ByteRunTexts RunTextsOf(std::string_view bytes) { return ByteRunTexts(bytes); }
+
+// What a line's text may take at most, written with an escape before any ASCII character, and the
+// sixteen bytes a run's copy may write beyond: for a decoded line four bytes a code point (an escaped
+// one takes two), for a line's bytes two a byte.
+inline std::size_t TextRoom(const GroupedLine& line) { return line.text.size() * 4 + 16; }
+inline std::size_t TextRoom(std::string_view bytes) { return bytes.size() * 2 + 16; }
+
 }  // namespace hue

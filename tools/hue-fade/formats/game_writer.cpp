@@ -55,17 +55,6 @@ char* PutJsonCharacter(char* out, char32_t c) {
 constexpr EscapedAscii kJsonEscapes = {'"', '\\', 0};
 constexpr std::size_t kJsonRunMaxLength = 64;
 constexpr std::size_t kMostKeptRunOpenings = 1 << 16;
-// A line keeps an opening for each of its groups up to this many, half a megabyte of them.
-constexpr std::size_t kMostKeptGroupOpenings = 1 << 14;
-
-// What a line's text may take at most, written with an escape before any ASCII character, and the
-// sixteen bytes a run's copy may write beyond: for a decoded line four bytes a code point (an
-// escaped one takes two), for a line's bytes two a byte.
-std::size_t TextRoom(const GroupedLine& line) { return line.text.size() * 4 + 16; }
-std::size_t TextRoom(std::string_view bytes) { return bytes.size() * 2 + 16; }
-
-DecodedRunTexts RunTextsOf(const GroupedLine& line) { return DecodedRunTexts(line); }
-ByteRunTexts RunTextsOf(std::string_view bytes) { return ByteRunTexts(bytes); }
 
 }  // namespace
 
@@ -121,16 +110,11 @@ void GameWriter::Make(std::size_t length, Kept& kept) {
     } else {
         RampRuns(ramp_, length, {}, colourRuns_);
     }
-    // A line whose colour changes at most of its groups keeps an opening for every group (none where
-    // the colour stays); one whose colours last longer, as with a step, keeps its runs.
-    const std::size_t changes = colourRuns_.empty() ? 0 : colourRuns_.size() - 1;
-    if (format_ != OutputFormat::Json && length <= kMostKeptGroupOpenings && 2 * changes >= length) {
-        kept.openings.assign(length, GroupOpening{});
-        std::size_t start = 0;
-        for (const ColourRun& run : colourRuns_) {
-            kept.openings[start] = OpeningOf(HexDigits(run.colour));
-            start = run.end;
-        }
+    // Colours that last longer, as with a step, keep their runs.
+    if (format_ != OutputFormat::Json && KeepsGroupOpenings(length, colourRuns_.size())) {
+        OpenRuns(
+            length, colourRuns_,
+            [this](std::size_t k) { return OpeningOf(HexDigits(colourRuns_[k].colour)); }, kept.openings);
         if (isShort) kept.laidOut.LayOut(kept.openings);
         return;
     }

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstring>
 #include <string_view>
+#include <vector>
 
 #include "tools/hue-fade/bytes/run_bytes.h"
 #include "tools/hue-fade/text/character_groups.h"
@@ -20,6 +21,27 @@ struct KeptMarkup {
 // The markup a format writes before a group of a short line (its colour tag or escape, or nothing
 // where the colour stays), copied in two stores.
 using GroupOpening = KeptMarkup<28>;
+
+// A line keeps an opening for every group, rather than its runs, where its colour changes at most
+// groups; up to this many groups, half a megabyte of openings.
+inline constexpr std::size_t kMostGroupOpenings = 1 << 14;
+constexpr bool KeepsGroupOpenings(std::size_t groups, std::size_t runs) {
+    const std::size_t changes = runs == 0 ? 0 : runs - 1;
+    return groups <= kMostGroupOpenings && 2 * changes >= groups;
+}
+
+// The openings of a line of `groups` groups in `runs`, each of which has its `end`: the first group
+// of run k opens with `openingOf(k)`, the others with nothing.
+template <class Run, class OpeningFn>
+void OpenRuns(std::size_t groups, const std::vector<Run>& runs, OpeningFn&& openingOf,
+              std::vector<GroupOpening>& openings) {
+    openings.assign(groups, GroupOpening{});
+    std::size_t start = 0;
+    for (std::size_t k = 0; k < runs.size(); ++k) {
+        openings[start] = openingOf(k);
+        start = runs[k].end;
+    }
+}
 
 // The line's groups, each after its opening, its code points written by `putCharacter`. Each opening
 // is copied whole, so there must be room for a whole GroupOpening beyond what is written; what

@@ -124,7 +124,33 @@ void TemplateWriter::Make(std::size_t length, Kept& kept) {
         kept.runs.push_back({hexDigits, LowerHexDigits(hexDigits), run.end});
     }
     kept.laidOut.Clear();
-    if (!LengthCache<Kept>::IsKept(length) || !beforeText_ || !afterText_) return;
+    kept.openings.clear();
+    kept.closing.clear();
+    if (!beforeText_ || !afterText_) return;
+    if (beforeText_->length + afterText_->length <= sizeof(GroupOpening::text) &&
+        KeepsGroupOpenings(length, kept.runs.size())) {
+        // A part is put sixteen bytes at a time, so the two are put apart and copied by their length.
+        char made[2 * FixedPart::kMostBytes + kWordScratch];
+        OpenRuns(
+            length, kept.runs,
+            [&](std::size_t k) {
+                char* end = made;
+                if (k > 0)
+                    end = afterText_->Put(end, kept.runs[k - 1].hexDigits, kept.runs[k - 1].lowerHexDigits);
+                end = beforeText_->Put(end, kept.runs[k].hexDigits, kept.runs[k].lowerHexDigits);
+                GroupOpening opening{};
+                opening.length = static_cast<std::uint32_t>(end - made);
+                std::memcpy(opening.text, made, opening.length);
+                return opening;
+            },
+            kept.openings);
+        if (!kept.runs.empty()) {
+            const char* const end =
+                afterText_->Put(made, kept.runs.back().hexDigits, kept.runs.back().lowerHexDigits);
+            kept.closing.assign(made, static_cast<std::size_t>(end - made));
+        }
+    }
+    if (!LengthCache<Kept>::IsKept(length)) return;
     const auto addPart = [&kept](const FixedPart& part, const Run& run) {
         // A part is put sixteen bytes at a time, so it is made apart and added by its length.
         char made[FixedPart::kMostBytes + kWordScratch];
@@ -151,6 +177,12 @@ char* TemplateWriter::WriteFixedParts(RunTexts texts, const std::vector<Run>& ru
     return out;
 }
 
+template <class Line>
+char* TemplateWriter::WriteFixed(const Line& line, const Kept& kept, char* out) const {
+    if (kept.openings.empty()) return WriteFixedParts(RunTextsOf(line), kept.runs, out);
+    return Put(PutOpeningsLine(out, line, kept.openings.data(), PutCharacter), kept.closing);
+}
+
 LineWriter::ByteLines TemplateWriter::TakesBytes() const {
     return beforeText_ && afterText_ ? ByteLines::CodePoints : ByteLines::None;
 }
@@ -167,7 +199,7 @@ bool TemplateWriter::WriteBytes(std::string_view bytes, OutputBuffer& output) {
     // A fixed part is copied whole, so the room goes past the last one by as much.
     char* out = output.Reserve(kept.runs.size() * literalLength_ + bytes.size() + 16 + 1 + kWordScratch +
                                FixedPart::kMostBytes);
-    out = WriteFixedParts(ByteRunTexts(bytes), kept.runs, out);
+    out = WriteFixed(bytes, kept, out);
     *out++ = '\n';
     output.Commit(out);
     return true;
@@ -179,7 +211,7 @@ void TemplateWriter::Write(const GroupedLine& line, OutputBuffer& output) {
     char* out = output.Reserve(kept.runs.size() * literalLength_ + textCopies_ * line.text.size() * 4 + 1 +
                                kWordScratch + FixedPart::kMostBytes);
     if (beforeText_ && afterText_) {
-        out = WriteFixedParts(DecodedRunTexts(line), kept.runs, out);
+        out = WriteFixed(line, kept, out);
     } else {
         out = WritePieces(line, kept.runs, out);
     }

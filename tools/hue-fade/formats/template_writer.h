@@ -61,12 +61,21 @@ class TemplateWriter final : public LineWriter {
         std::uint64_t hexDigits, lowerHexDigits;
         std::size_t end;  // the group after its last
     };
-    // What a line's length keeps: its runs, and a short line's layout when its parts are fixed.
+    // What a line's length keeps: its runs, and a short line's layout when its parts are fixed. Then
+    // too, where the colour changes at most groups and the parts are short: an opening for every group,
+    // the part after the text of the run before and the part before it of the group's run, and the
+    // part after the last run's text, which closes the line.
     struct Kept {
         std::vector<Run> runs;
         LineLayout laidOut;
+        std::vector<GroupOpening> openings;
+        std::string closing;
     };
     void Make(std::size_t length, Kept& kept);
+    // The line with the parts fixed: of a decoded line, or of the bytes of one whose every code
+    // point is a group.
+    template <class Line>
+    char* WriteFixed(const Line& line, const Kept& kept, char* out) const;
     char* WritePieces(const GroupedLine& line, const std::vector<Run>& runs, char* out) const;
     // Of a decoded line's runs, or of the bytes' of one whose every code point is a group.
     template <class RunTexts>
