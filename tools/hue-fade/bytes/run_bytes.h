@@ -100,6 +100,27 @@ inline std::size_t SkipCodePoints(std::string_view bytes, std::size_t from, std:
     return at;
 }
 
+// Writes the character of valid UTF-8 at `in`, before `end`, and moves `in` past it: an ASCII one
+// through `putCharacter`, any other as its bytes. Those are copied four at once where four are left
+// to read, so there must be room for four; what follows the character is written over.
+template <class PutCharacterFn>
+[[gnu::always_inline]] inline char* PutUtf8Character(char* out, const char*& in, const char* end,
+                                                     PutCharacterFn putCharacter) {
+    const auto lead = static_cast<unsigned char>(*in);
+    if (lead < 0x80) {
+        ++in;
+        return putCharacter(out, lead);
+    }
+    const std::size_t length = Utf8SequenceLength(lead);
+    if (end - in >= 4) {
+        std::memcpy(out, in, 4);
+    } else {
+        std::memcpy(out, in, length);
+    }
+    in += length;
+    return out + length;
+}
+
 // The bytes of a line's runs, one run after another.
 class RunBytes {
   public:
@@ -203,27 +224,24 @@ class ByteRunTexts {
     explicit ByteRunTexts(std::string_view bytes) : bytes_(bytes) {}
     template <class PutCharacterFn>
     char* Put(char* out, std::size_t codePointEnd, const EscapedAscii& escaped, PutCharacterFn putCharacter) {
-        // One character, the commonest run of a fast gradient, here.
-        if (codePointEnd - codePoint_ == 1) {
-            const auto lead = static_cast<unsigned char>(bytes_[at_]);
-            codePoint_ = codePointEnd;
-            if (lead < 0x80) {
-                ++at_;
-                return putCharacter(out, lead);
-            }
-            const std::size_t length = Utf8SequenceLength(lead);
-            std::memcpy(out, bytes_.data() + at_, length);
-            at_ += length;
-            return out + length;
+        std::size_t count = codePointEnd - codePoint_;
+        codePoint_ = codePointEnd;
+        // A few characters, the run of a fast gradient or of a step, one at a time here.
+        if (count < kFewCharacters) {
+            const char* in = bytes_.data() + at_;
+            for (; count > 0; --count)
+                out = PutUtf8Character(out, in, bytes_.data() + bytes_.size(), putCharacter);
+            at_ = static_cast<std::size_t>(in - bytes_.data());
+            return out;
         }
-        const std::size_t end = SkipCodePoints(bytes_, at_, codePointEnd - codePoint_);
+        const std::size_t end = SkipCodePoints(bytes_, at_, count);
         out = PutRunBytes(out, bytes_.substr(at_, end - at_), escaped, putCharacter);
         at_ = end;
-        codePoint_ = codePointEnd;
         return out;
     }
 
   private:
+    static constexpr std::size_t kFewCharacters = 8;
     std::string_view bytes_;
     std::size_t at_ = 0, codePoint_ = 0;  // where the next run starts
 };

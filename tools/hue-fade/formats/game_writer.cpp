@@ -198,13 +198,17 @@ void GameWriter::WriteCodes(const Line& line, const Kept& kept, OutputBuffer& ou
         out = PutOpeningsLine(out, line, kept.openings.data(), PutCharacter);
     } else {
         auto texts = RunTextsOf(line);
-        const GroupOpening* keptOpening = kept.runOpenings.empty() ? nullptr : kept.runOpenings.data();
-        for (const HexRun& run : kept.runs) {
-            const GroupOpening opening = keptOpening ? *keptOpening++ : OpeningOf(run.hexDigits);
+        auto put = [&out, &texts](const GroupOpening& opening, std::size_t end) {
             // Copied whole, and on by its length: the next write covers the rest.
             std::memcpy(out, &opening, sizeof opening);
             out += opening.length;
-            out = texts.Put(out, run.end, kNoEscapes, PutCharacter);
+            out = texts.Put(out, end, kNoEscapes, PutCharacter);
+        };
+        if (!kept.runOpenings.empty()) {
+            const GroupOpening* opening = kept.runOpenings.data();
+            for (const HexRun& run : kept.runs) put(*opening++, run.end);
+        } else {
+            for (const HexRun& run : kept.runs) put(OpeningOf(run.hexDigits), run.end);
         }
     }
     *out++ = '\n';

@@ -77,22 +77,7 @@ char* PutOpeningsLine(char* out, std::string_view bytes, const GroupOpening* ope
     const char* const end = in + bytes.size();
     for (; in != end; ++openings) {
         std::memcpy(out, openings, sizeof(GroupOpening));
-        out += openings->length;
-        const auto lead = static_cast<unsigned char>(*in);
-        if (lead < 0x80) {
-            out = putCharacter(out, lead);
-            ++in;
-            continue;
-        }
-        // Copied four bytes at once where four are left to read; what follows it is written over.
-        const std::size_t length = Utf8SequenceLength(lead);
-        if (end - in >= 4) {
-            std::memcpy(out, in, 4);
-        } else {
-            std::memcpy(out, in, length);
-        }
-        out += length;
-        in += length;
+        out = PutUtf8Character(out + openings->length, in, end, putCharacter);
     }
     return out;
 }
