@@ -153,14 +153,16 @@ char* PutRunBytes(char* out, std::string_view bytes, [[maybe_unused]] const Esca
                   PutCharacterFn putCharacter) {
     std::size_t i = 0;
 #if defined(__SSE2__)
-    while (bytes.size() - i >= 16) {
-        const __m128i sixteen = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes.data() + i));
+    const auto plainOfSixteen = [&escaped](__m128i sixteen) {
         // Signed, a byte of 0x80 or more is negative.
         const __m128i beyondAscii = _mm_cmplt_epi8(sixteen, _mm_setzero_si128());
-        const __m128i plain = _mm_or_si128(
-            beyondAscii, _mm_andnot_si128(EqualsAnyOf(sixteen, escaped), PrintableAscii(sixteen)));
+        return static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(
+            beyondAscii, _mm_andnot_si128(EqualsAnyOf(sixteen, escaped), PrintableAscii(sixteen)))));
+    };
+    while (bytes.size() - i >= 16) {
+        const __m128i sixteen = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes.data() + i));
         _mm_storeu_si128(reinterpret_cast<__m128i*>(out), sixteen);
-        const auto mask = static_cast<unsigned>(_mm_movemask_epi8(plain));
+        const unsigned mask = plainOfSixteen(sixteen);
         if (mask == 0xFFFF) {
             out += 16;
             i += 16;
@@ -169,6 +171,16 @@ char* PutRunBytes(char* out, std::string_view bytes, [[maybe_unused]] const Esca
         const auto taken = static_cast<std::size_t>(std::countr_one(mask));
         out = putCharacter(out + taken, static_cast<unsigned char>(bytes[i + taken]));
         i += taken + 1;
+    }
+    // The last few bytes with the last sixteen, when all sixteen are plain: those of them before the
+    // few were written as they are, so the sixteen are written again over them, all at once.
+    const std::size_t last = bytes.size() - 16;
+    if (i < bytes.size() && bytes.size() >= 16) {
+        const __m128i sixteen = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes.data() + last));
+        if (plainOfSixteen(sixteen) == 0xFFFF) {
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(out - (i - last)), sixteen);
+            return out + (bytes.size() - i);
+        }
     }
 #endif
     for (; i < bytes.size(); ++i) {
