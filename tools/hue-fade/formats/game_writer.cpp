@@ -110,7 +110,8 @@ void GameWriter::Make(std::size_t length, Kept& kept) {
     } else {
         RampRuns(ramp_, length, {}, colourRuns_);
     }
-    // Colours that last longer, as with a step, keep their runs.
+    // An opening for every group where the colour changes often; colours that last longer keep
+    // their runs.
     if (format_ != OutputFormat::Json && KeepsGroupOpenings(length, colourRuns_.size())) {
         OpenRuns(
             length, colourRuns_,
