@@ -36,9 +36,11 @@ void RampRuns(const LineRamp& ramp, std::size_t length, const ColourMapping& map
     runs.clear();
     // A ramp that finds where its colours end is asked run by run, not group by group.
     if (!mapping && ramp.FindsRunEnds()) {
-        for (std::size_t first = 0; first < length;) {
-            const auto [colour, end] = ramp.RunEnd(length, first);
+        // Along a gradient, a run is mostly as long as the one before.
+        for (std::size_t first = 0, last = 0; first < length;) {
+            const auto [colour, end] = ramp.RunEnd(length, first, last);
             AddRun(colour, end, runs);
+            last = end - first;
             first = end;
         }
         return;

@@ -37,9 +37,10 @@ void LineRamp::ColoursPart(std::size_t length, std::size_t first, std::span<Colo
     for (std::size_t k = 0; k < part.size(); ++k) part[k] = placeColours[(first + k) / step_ - firstPlace];
 }
 
-std::pair<ColourValue, std::size_t> LineRamp::RunEnd(std::size_t length, std::size_t first) const {
+std::pair<ColourValue, std::size_t> LineRamp::RunEnd(std::size_t length, std::size_t first,
+                                                     std::size_t guess) const {
     const std::size_t places = (length + step_ - 1) / step_;
-    const auto [colour, placeEnd] = miniMessage_->RunEnd(places, first / step_);
+    const auto [colour, placeEnd] = miniMessage_->RunEnd(places, first / step_, guess / step_);
     return {colour, std::min(placeEnd * step_, length)};
 }
 

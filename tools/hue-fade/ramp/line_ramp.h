@@ -47,8 +47,10 @@ class LineRamp {
     // Whether RunEnd can be asked: for MiniMessage's ramp mixed in RGB.
     bool FindsRunEnds() const { return miniMessage_ && miniMessage_->FindsRunEnds(); }
     // The colour of group `first` of a line of `length` groups, and the group after the last that
-    // has it without a change of the two colours mixed, which may be before the run's end.
-    std::pair<ColourValue, std::size_t> RunEnd(std::size_t length, std::size_t first) const;
+    // has it without a change of the two colours mixed, which may be before the run's end. Looked for
+    // first `guess` groups on, where a run as long as the one before would end.
+    std::pair<ColourValue, std::size_t> RunEnd(std::size_t length, std::size_t first,
+                                               std::size_t guess) const;
 
     std::size_t Step() const { return step_; }
     const RampSettings& Settings() const { return settings_; }

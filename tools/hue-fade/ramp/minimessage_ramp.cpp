@@ -78,7 +78,8 @@ void MiniMessageRamp::ColoursPart(std::size_t length, std::size_t first, std::sp
     for (std::size_t k = 0; k < part.size(); ++k) part[k] = At(step, first + k).colour;
 }
 
-std::pair<ColourValue, std::size_t> MiniMessageRamp::RunEnd(std::size_t length, std::size_t first) const {
+std::pair<ColourValue, std::size_t> MiniMessageRamp::RunEnd(std::size_t length, std::size_t first,
+                                                            std::size_t guess) const {
     // Every step of the position, t and the mix rounds the same way up as down, so along the
     // characters between two colours each channel moves one way only: the characters that share
     // the first one's place and colour come one after another, and the last of them is found by
@@ -87,6 +88,16 @@ std::pair<ColourValue, std::size_t> MiniMessageRamp::RunEnd(std::size_t length, 
     const Place place = At(step, first);
     std::size_t same = first;    // the last known to share it
     std::size_t other = length;  // the first known not to, or the end
+    // The guess: whether its last character shares the place, and the next does not.
+    if (guess > 1 && first + guess <= length) {
+        const std::size_t last = first + guess - 1;
+        if (At(step, last) == place) {
+            if (last + 1 == length || At(step, last + 1) != place) return {place.colour, last + 1};
+            same = last + 1;
+        } else {
+            other = last;
+        }
+    }
     for (std::size_t distance = 1; same + distance < other; distance *= 2) {
         if (At(step, same + distance) != place) {
             other = same + distance;

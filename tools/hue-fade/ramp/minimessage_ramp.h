@@ -26,8 +26,10 @@ class MiniMessageRamp {
     bool FindsRunEnds() const { return space_ == MixingSpace::Rgb; }
     // The colour of character `first` of a line of `length` characters, and the character after the
     // last that has it without a change of the two colours mixed: found by halving, not character by
-    // character, as a long line keeps a colour for many characters.
-    std::pair<ColourValue, std::size_t> RunEnd(std::size_t length, std::size_t first) const;
+    // character, as a long line keeps a colour for many characters. Where a run of `guess`
+    // characters would end is tried first.
+    std::pair<ColourValue, std::size_t> RunEnd(std::size_t length, std::size_t first,
+                                               std::size_t guess) const;
 
   private:
     // Where character `index` stands between the colours: the colours mixed, and the colour.
