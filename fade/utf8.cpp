@@ -254,8 +254,9 @@ bool IsValidUtf8(std::string_view bytes) {
     while (at < bytes.size()) {
         at += AsciiBytesFrom(bytes, at);
         // Letters with accents now and then are taken with the ASCII around them, sixteen bytes at a
-        // time, while there are no others.
-        while (bytes.size() - at >= 16) {
+        // time, while there are no others and each sixteen hold one: a stretch of ASCII alone goes
+        // back to the faster way.
+        while (bytes.size() - at >= 16 && BeyondAsciiOfSixteen(bytes.data() + at) != 0) {
             const std::size_t taken = AsciiAndTwoByteSequencesOfSixteen(bytes.data() + at);
             if (taken == 0) break;
             at += taken;
