@@ -67,6 +67,8 @@ class LineFader {
     // Whether every code point of the line is a group of its own, as it is of every line unless
     // grapheme clusters are the groups: then only of a line of ASCII without a carriage return.
     bool EveryCodePointAGroup(std::string_view line) const;
+    // Whether the line is ASCII and every character a group of its own, in one look.
+    bool IsAsciiOfOneGroupEach(std::string_view line) const;
 
     FadeSettings settings_;
     LineDecoder decoder_;

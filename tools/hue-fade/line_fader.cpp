@@ -91,8 +91,8 @@ FadeResult LineFader::Fade(std::string_view line, OutputBuffer& output) {
 }
 
 FadeResult LineFader::FadeDecoded(std::string_view line, OutputBuffer& output) {
-    if (byteLines_ == LineWriter::ByteLines::CodePoints && settings_.maxLength && IsAscii(line) &&
-        EveryCodePointAGroup(line)) {
+    if (byteLines_ == LineWriter::ByteLines::CodePoints && settings_.maxLength &&
+        IsAsciiOfOneGroupEach(line)) {
         // Its code points and groups are worked out only for a writer that cannot do without.
         std::optional<GroupedLine> groups;
         auto write = [&](LineWriter& writer) {
@@ -115,10 +115,16 @@ FadeResult LineFader::FadeDecoded(std::string_view line, OutputBuffer& output) {
     return {};
 }
 
+// Of ASCII, only a carriage return and a line feed make one grapheme cluster.
+static constexpr EscapedAscii kCarriageReturn = {'\r', '\r', '\r'};
+
 bool LineFader::EveryCodePointAGroup(std::string_view line) const {
-    // Of ASCII, only a carriage return and a line feed make one grapheme cluster.
-    static constexpr EscapedAscii kCarriageReturn = {'\r', '\r', '\r'};
     return settings_.grouping == Grouping::CodePoints || !HoldsBeyondAsciiOrAnyOf(line, kCarriageReturn);
+}
+
+bool LineFader::IsAsciiOfOneGroupEach(std::string_view line) const {
+    return settings_.grouping == Grouping::CodePoints ? IsAscii(line)
+                                                      : !HoldsBeyondAsciiOrAnyOf(line, kCarriageReturn);
 }
 
 std::optional<std::size_t> LineFader::RunsLength(std::size_t groups, std::size_t step) {

@@ -2,12 +2,12 @@
 
 #include <cstring>
 
-#include "fade/utf8.h"
 #include "tools/hue-fade/bytes/ascii_copy.h"
 #include "tools/hue-fade/bytes/hex_digits.h"
 #include "tools/hue-fade/bytes/put.h"
 #include "tools/hue-fade/bytes/run_bytes.h"
 #include "tools/hue-fade/bytes/utf16_length.h"
+#include "tools/hue-fade/formats/code_point_line.h"
 #include "tools/hue-fade/formats/minimessage_text.h"
 
 namespace hue {
@@ -221,25 +221,21 @@ LineWriter::ByteLines GameWriter::TakesBytes() const {
 }
 
 bool GameWriter::WriteBytes(std::string_view bytes, OutputBuffer& output) {
-    auto make = [this](std::size_t length, Kept& k) { Make(length, k); };
     const bool miniMessage = format_ == OutputFormat::MiniMessage;
-    // A short line of ASCII with nothing to escape, the commonest, from its layout. (A long line's
-    // bytes may be more than its groups, whose entry is kept in the same place.)
-    if (LengthCache<Kept>::IsKept(bytes.size())) {
-        const Kept& kept = kept_.For(bytes.size(), make);
-        if (miniMessage ? WriteLaidOutLine(output, MiniMessageStyleTag(style_), bytes, kept.laidOut,
-                                           kMiniMessageEscapes)
-                        : WriteLaidOutLine(output, "", bytes, kept.laidOut, kNoEscapes))
-            return true;
-    }
-    if (!IsValidUtf8(bytes)) return false;
-    const Kept& kept = kept_.For(CountCodePoints(bytes), make);
-    if (miniMessage) {
-        WriteMiniMessage(bytes, kept, output);
-    } else {
-        WriteCodes(bytes, kept, output);
-    }
-    return true;
+    return WriteCodePointLine(
+        bytes, kept_, [this](std::size_t length, Kept& k) { Make(length, k); },
+        [this, bytes, miniMessage, &output](const Kept& kept) {
+            return miniMessage ? WriteLaidOutLine(output, MiniMessageStyleTag(style_), bytes, kept.laidOut,
+                                                  kMiniMessageEscapes)
+                               : WriteLaidOutLine(output, "", bytes, kept.laidOut, kNoEscapes);
+        },
+        [this, bytes, miniMessage, &output](const Kept& kept) {
+            if (miniMessage) {
+                WriteMiniMessage(bytes, kept, output);
+            } else {
+                WriteCodes(bytes, kept, output);
+            }
+        });
 }
 
 void GameWriter::Write(const GroupedLine& line, OutputBuffer& output) {

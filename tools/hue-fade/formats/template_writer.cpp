@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cstring>
 
-#include "fade/utf8.h"
 #include "tools/hue-fade/bytes/ascii_copy.h"
 #include "tools/hue-fade/bytes/hex_digits.h"
 #include "tools/hue-fade/bytes/put.h"
 #include "tools/hue-fade/bytes/run_bytes.h"
 #include "tools/hue-fade/bytes/utf16_length.h"
+#include "tools/hue-fade/formats/code_point_line.h"
 
 namespace hue {
 namespace {
@@ -129,39 +129,26 @@ void TemplateWriter::Make(std::size_t length, Kept& kept) {
     if (!beforeText_ || !afterText_) return;
     if (beforeText_->length + afterText_->length <= sizeof(GroupOpening::text) &&
         KeepsGroupOpenings(length, kept.runs.size())) {
-        // A part is put sixteen bytes at a time, so the two are put apart and copied by their length.
-        char made[2 * FixedPart::kMostBytes + kWordScratch];
         OpenRuns(
             length, kept.runs,
             [&](std::size_t k) {
-                char* end = made;
-                if (k > 0)
-                    end = afterText_->Put(end, kept.runs[k - 1].hexDigits, kept.runs[k - 1].lowerHexDigits);
-                end = beforeText_->Put(end, kept.runs[k].hexDigits, kept.runs[k].lowerHexDigits);
+                MadeParts made;
+                if (k > 0) made.Add(*afterText_, kept.runs[k - 1]);
+                made.Add(*beforeText_, kept.runs[k]);
                 GroupOpening opening{};
-                opening.length = static_cast<std::uint32_t>(end - made);
-                std::memcpy(opening.text, made, opening.length);
+                opening.length = static_cast<std::uint32_t>(made.Bytes().size());
+                std::memcpy(opening.text, made.Bytes().data(), opening.length);
                 return opening;
             },
             kept.openings);
-        if (!kept.runs.empty()) {
-            const char* const end =
-                afterText_->Put(made, kept.runs.back().hexDigits, kept.runs.back().lowerHexDigits);
-            kept.closing.assign(made, static_cast<std::size_t>(end - made));
-        }
+        if (!kept.runs.empty()) kept.closing = MadeParts().Add(*afterText_, kept.runs.back()).Bytes();
     }
     if (!LengthCache<Kept>::IsKept(length)) return;
-    const auto addPart = [&kept](const FixedPart& part, const Run& run) {
-        // A part is put sixteen bytes at a time, so it is made apart and added by its length.
-        char made[FixedPart::kMostBytes + kWordScratch];
-        const char* const end = part.Put(made, run.hexDigits, run.lowerHexDigits);
-        kept.laidOut.AddMarkup(std::string_view(made, static_cast<std::size_t>(end - made)));
-    };
     std::size_t start = 0;
     for (const Run& run : kept.runs) {
-        addPart(*beforeText_, run);
+        kept.laidOut.AddMarkup(MadeParts().Add(*beforeText_, run).Bytes());
         kept.laidOut.AddCharacters(run.end - start);
-        addPart(*afterText_, run);
+        kept.laidOut.AddMarkup(MadeParts().Add(*afterText_, run).Bytes());
         start = run.end;
     }
     kept.laidOut.Finish();
@@ -188,21 +175,19 @@ LineWriter::ByteLines TemplateWriter::TakesBytes() const {
 }
 
 bool TemplateWriter::WriteBytes(std::string_view bytes, OutputBuffer& output) {
-    auto make = [this](std::size_t length, Kept& k) { Make(length, k); };
-    // A short line of ASCII from its layout. (A long line's bytes may be more than its groups, whose
-    // entry is kept in the same place.)
-    if (LengthCache<Kept>::IsKept(bytes.size()) &&
-        WriteLaidOutLine(output, "", bytes, kept_.For(bytes.size(), make).laidOut, kNoEscapes))
-        return true;
-    if (!IsValidUtf8(bytes)) return false;
-    const Kept& kept = kept_.For(CountCodePoints(bytes), make);
-    // A fixed part is copied whole, so the room goes past the last one by as much.
-    char* out = output.Reserve(kept.runs.size() * literalLength_ + bytes.size() + 16 + 1 + kWordScratch +
-                               FixedPart::kMostBytes);
-    out = WriteFixed(bytes, kept, out);
-    *out++ = '\n';
-    output.Commit(out);
-    return true;
+    return WriteCodePointLine(
+        bytes, kept_, [this](std::size_t length, Kept& k) { Make(length, k); },
+        [this, bytes, &output](const Kept& kept) {
+            return WriteLaidOutLine(output, "", bytes, kept.laidOut, kNoEscapes);
+        },
+        [this, bytes, &output](const Kept& kept) {
+            // A fixed part is copied whole, so the room goes past the last one by as much.
+            char* out = output.Reserve(kept.runs.size() * literalLength_ + bytes.size() + 16 + 1 +
+                                       kWordScratch + FixedPart::kMostBytes);
+            out = WriteFixed(bytes, kept, out);
+            *out++ = '\n';
+            output.Commit(out);
+        });
 }
 
 void TemplateWriter::Write(const GroupedLine& line, OutputBuffer& output) {

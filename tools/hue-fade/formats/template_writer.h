@@ -9,6 +9,7 @@
 #include <variant>
 #include <vector>
 
+#include "tools/hue-fade/bytes/put.h"
 #include "tools/hue-fade/formats/group_openings.h"
 #include "tools/hue-fade/formats/line_layout.h"
 #include "tools/hue-fade/formats/line_writer.h"
@@ -60,6 +61,23 @@ class TemplateWriter final : public LineWriter {
     struct Run {
         std::uint64_t hexDigits, lowerHexDigits;
         std::size_t end;  // the group after its last
+    };
+    // Fixed parts of runs made one after another apart from the output, to be copied by their length:
+    // a part is put sixteen bytes at a time, past its end.
+    class MadeParts {
+      public:
+        MadeParts() = default;
+        MadeParts(const MadeParts&) = delete;  // its end points into its own bytes
+        MadeParts& operator=(const MadeParts&) = delete;
+        MadeParts& Add(const FixedPart& part, const Run& run) {
+            end_ = part.Put(end_, run.hexDigits, run.lowerHexDigits);
+            return *this;
+        }
+        std::string_view Bytes() const { return {bytes_, static_cast<std::size_t>(end_ - bytes_)}; }
+
+      private:
+        char bytes_[2 * FixedPart::kMostBytes + kWordScratch];
+        char* end_ = bytes_;
     };
     // What a line's length keeps: its runs, and a short line's layout when its parts are fixed. Then
     // too, where the colour changes at most groups and the parts are short: an opening for every group,
