@@ -177,7 +177,7 @@ LineWriter::ByteLines TemplateWriter::TakesBytes() const {
 bool TemplateWriter::WriteBytes(std::string_view bytes, OutputBuffer& output) {
     return WriteCodePointLine(
         bytes, kept_, [this](std::size_t length, Kept& k) { Make(length, k); },
-        [this, bytes, &output](const Kept& kept) {
+        [bytes, &output](const Kept& kept) {
             return WriteLaidOutLine(output, "", bytes, kept.laidOut, kNoEscapes);
         },
         [this, bytes, &output](const Kept& kept) {
