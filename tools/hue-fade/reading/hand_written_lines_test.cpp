@@ -85,6 +85,9 @@ TEST(TextReader, ReadsOtherToolsLines) {
          "hi z"},
         {kMiniMessage, {"\\<not a tag> a\\b c\\\\d <!italic>e</!italic>"}, "<not a tag> a\\b c\\d e"},
         {kMiniMessage, {"<color:#ff0000>a</color><st>b</st><u>c</u><obf>d</obf>"}, "abcd"},
+        // Runs of one character that end a line are read as any others: an escape among them.
+        {kMiniMessage, {"<#000000>a<#111111>b<#222222>\\<#333333>c"}, "ab<#333333>c"},
+        {kMiniMessage, {"<#000000>a<#111111>b<#222222>c<#333333>\\"}, "abc\\"},
 
         {kLegacy, {"\u00A7cRed \u00A7lbold\u00A7r &#ff00AA&Opink"}, "Red bold pink"},
         {kLegacy, {"&#FF0000a&#00ff00b&xc"}, "ab&xc"},
@@ -158,6 +161,8 @@ TEST(TextReader, GivesNothingForLinesThatAreNotValid) {
 
         {kMiniMessage, {"<#FF0000abc"}},
         {kMiniMessage, {"a <b"}},
+        {kMiniMessage, {"<#000000>a<#111111>b<#222222>c<#333333><"}},
+        {kMiniMessage, {"<#000000>a<#111111>b<#222222><<#333333>c"}},
         {kMiniMessage, {"<>x"}},
         {kMiniMessage, {"<b<i>>x"}},
         {kMiniMessage, {"<hover:show_text:'unclosed>x"}},

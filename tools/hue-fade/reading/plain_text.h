@@ -136,7 +136,7 @@ inline unsigned HexDigitsOfSixteen(__m128i bytes) {
 
 // Whether `line` holds the colour of `layout` at `at`: the lead, six hex digits, the middle.
 template <const RunLayout& layout>
-bool HoldsRunColourAt(std::string_view line, std::size_t at) {
+[[gnu::always_inline]] inline bool HoldsRunColourAt(std::string_view line, std::size_t at) {
 #if defined(__SSE2__)
     using Pattern = ColourPattern<layout>;
     if constexpr (Pattern::kFits) {
@@ -156,11 +156,13 @@ bool HoldsRunColourAt(std::string_view line, std::size_t at) {
            HoldsAt(line, digits + 6, layout.middle);
 }
 
-// Three runs of one character each, as a fast gradient writes a line, in thirty-two bytes: each
-// run's colour and plain character, and the first byte of the markup after the third. Only for a
-// layout whose runs are a short colour and then the text (so the next run's lead follows it).
+// Runs of one character each, as a fast gradient writes a line, matched in thirty-two bytes at
+// once: each run's colour and plain character. Three at the start of the bytes and the first byte of
+// the markup after them; or, at the end of a line, the line's last one, two or three, with nothing
+// after them. Only for a layout whose runs are a short colour and then the text (so the next run's
+// lead follows it).
 template <const RunLayout& layout>
-struct ThreeShortRuns {
+struct ShortRuns {
     static constexpr std::size_t kPeriod = ColourPattern<layout>::kLength + 1;
     static constexpr bool kFits =
         ColourPattern<layout>::kFits && layout.tail.empty() && !layout.lead.empty() && 3 * kPeriod + 1 <= 32;
@@ -168,24 +170,32 @@ struct ThreeShortRuns {
         std::array<char, 32> literal{};
         std::uint32_t literalPlaces = 0, digitPlaces = 0, textPlaces = 0;
     };
-    static constexpr Bytes kBytes = [] {
+    // `runs` runs from `start`, and the next run's lead after them when `followed`.
+    static constexpr Bytes Make(std::size_t start, std::size_t runs, bool followed) {
         Bytes bytes;
         if constexpr (kFits) {
             const auto& one = ColourPattern<layout>::kBytes;
-            for (std::size_t run = 0; run < 3; ++run) {
+            for (std::size_t run = 0; run < runs; ++run) {
                 for (std::size_t k = 0; k < ColourPattern<layout>::kLength; ++k) {
-                    const std::size_t at = run * kPeriod + k;
+                    const std::size_t at = start + run * kPeriod + k;
                     if (one.literalPlaces >> k & 1)
                         bytes.literalPlaces |= 1u << at, bytes.literal[at] = one.literal[k];
                     if (one.digitPlaces >> k & 1) bytes.digitPlaces |= 1u << at;
                 }
-                bytes.textPlaces |= 1u << (run * kPeriod + kPeriod - 1);
+                bytes.textPlaces |= 1u << (start + run * kPeriod + kPeriod - 1);
             }
-            bytes.literalPlaces |= 1u << (3 * kPeriod);
-            bytes.literal[3 * kPeriod] = layout.lead[0];
+            if (followed) {
+                bytes.literalPlaces |= 1u << (start + runs * kPeriod);
+                bytes.literal[start + runs * kPeriod] = layout.lead[0];
+            }
         }
         return bytes;
-    }();
+    }
+    static constexpr Bytes kThree = Make(0, 3, true);
+    // The last `runs` of a line, ending with the thirty-two bytes; kLast[0] is unused.
+    static constexpr std::array<Bytes, 4> kLast = {Bytes{}, Make(32 - kPeriod, 1, false),
+                                                   Make(32 - 2 * kPeriod, 2, false),
+                                                   Make(32 - 3 * kPeriod, 3, false)};
 };
 
 #if defined(__SSE2__)
@@ -199,81 +209,99 @@ unsigned PlainAsciiOfSixteen(__m128i bytes) {
     return ~static_cast<unsigned>(_mm_movemask_epi8(refused)) & 0xFFFF;
 }
 
-// Whether the thirty-two bytes of `line` from `at` hold ThreeShortRuns.
+// Whether the thirty-two bytes from `from` hold the short runs of `runs`. Inline, so that the
+// pattern's bytes are constants where it is known.
 template <const RunLayout& layout>
-bool HoldsThreeShortRunsAt(std::string_view line, std::size_t at) {
-    using Runs = ThreeShortRuns<layout>;
-    const auto load = [](const char* from) {
-        return _mm_loadu_si128(reinterpret_cast<const __m128i*>(from));
+[[gnu::always_inline]] inline bool HoldsShortRuns(const char* from,
+                                                  const typename ShortRuns<layout>::Bytes& runs) {
+    const auto load = [](const char* bytes) {
+        return _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes));
     };
-    const __m128i first = load(line.data() + at), second = load(line.data() + at + 16);
+    const __m128i first = load(from), second = load(from + 16);
     const auto both = [](unsigned low, unsigned high) { return low | high << 16; };
     const std::uint32_t same = both(
-        static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(first, load(Runs::kBytes.literal.data())))),
-        static_cast<unsigned>(
-            _mm_movemask_epi8(_mm_cmpeq_epi8(second, load(Runs::kBytes.literal.data() + 16)))));
+        static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(first, load(runs.literal.data())))),
+        static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(second, load(runs.literal.data() + 16)))));
     const std::uint32_t digits = both(HexDigitsOfSixteen(first), HexDigitsOfSixteen(second));
     const std::uint32_t plain = both(PlainAsciiOfSixteen<layout>(first), PlainAsciiOfSixteen<layout>(second));
-    return (same & Runs::kBytes.literalPlaces) == Runs::kBytes.literalPlaces &&
-           (digits & Runs::kBytes.digitPlaces) == Runs::kBytes.digitPlaces &&
-           (plain & Runs::kBytes.textPlaces) == Runs::kBytes.textPlaces;
+    return (same & runs.literalPlaces) == runs.literalPlaces &&
+           (digits & runs.digitPlaces) == runs.digitPlaces && (plain & runs.textPlaces) == runs.textPlaces;
 }
 #endif
+
+// Reads one run of `layout` at `at`, writing its text at `out` and moving both on; false, with
+// neither moved, where there is none, or a run with an escape in its text.
+template <const RunLayout& layout>
+[[gnu::always_inline]] inline bool ReadRun(std::string_view line, std::size_t& at, char*& out) {
+    constexpr bool kColourFirst = layout.order == RunLayout::Order::ColourFirst;
+    // The first byte after a run's text.
+    constexpr std::string_view kAfterText =
+        kColourFirst ? (layout.tail.empty() ? layout.lead : layout.tail) : layout.middle;
+    constexpr char kFollowing = kAfterText[0];
+    std::size_t i = at;
+    if constexpr (kColourFirst) {
+        if (!HoldsRunColourAt<layout>(line, i)) return false;
+        i += ColourPattern<layout>::kLength;
+    } else {
+        if (!HoldsAt(line, i, layout.lead)) return false;
+        i += layout.lead.size();
+    }
+    // Copied before it is known to be a run's: what follows `out` is free.
+    std::size_t text = 1;
+    if (i + 1 < line.size() && IsPlainAscii<layout>(line[i]) && line[i + 1] == kFollowing) {
+        // A run of one ASCII character, the commonest, is told by comparisons alone: the next
+        // run's place is then known ahead, not only once the bytes have been searched.
+        *out = line[i];
+    } else {
+        text = CopyUntilStop<layout.controls>(line, i, out, layout.textStops);
+        if (text == 0) return false;
+    }
+    i += text;
+    if constexpr (!kColourFirst) {
+        if (!HoldsAt(line, i, layout.middle)) return false;
+        i += layout.middle.size();
+        if (line.size() - i < 6 || !SixHexDigitsAt(line, i)) return false;
+        i += 6;
+    }
+    if (!HoldsAt(line, i, layout.tail)) return false;
+    out += text;
+    at = i + layout.tail.size();
+    return true;
+}
 
 // Reads the whole runs of `layout` from `at` on, writing their texts at `out` and moving it on, and
 // returns where they end: at the first thing that is not such a run, which the general reading takes.
 // A run with an escape in its text is left to it too.
 template <const RunLayout& layout>
 std::size_t ReadWholeRuns(std::string_view line, std::size_t at, char*& out) {
-    constexpr bool kColourFirst = layout.order == RunLayout::Order::ColourFirst;
-    // The first byte after a run's text.
-    constexpr std::string_view kAfterText =
-        kColourFirst ? (layout.tail.empty() ? layout.lead : layout.tail) : layout.middle;
-    constexpr char kFollowing = kAfterText[0];
-    while (true) {
 #if defined(__SSE2__)
-        // A fast gradient's runs, three at a time while they come so.
-        if constexpr (ThreeShortRuns<layout>::kFits) {
-            constexpr std::size_t kPeriod = ThreeShortRuns<layout>::kPeriod;
-            if (line.size() - at >= 32 && HoldsThreeShortRunsAt<layout>(line, at)) {
+    // A fast gradient's runs, three at a time while they come so, and then the last few of a line in
+    // its last thirty-two bytes.
+    if constexpr (ShortRuns<layout>::kFits) {
+        using Runs = ShortRuns<layout>;
+        constexpr std::size_t kPeriod = Runs::kPeriod;
+        while (line.size() - at >= 32) {
+            if (HoldsShortRuns<layout>(line.data() + at, Runs::kThree)) {
                 out[0] = line[at + kPeriod - 1];
                 out[1] = line[at + 2 * kPeriod - 1];
                 out[2] = line[at + 3 * kPeriod - 1];
                 out += 3;
                 at += 3 * kPeriod;
-                continue;
+            } else if (!ReadRun<layout>(line, at, out)) {
+                return at;
             }
         }
-#endif
-        std::size_t i = at;
-        if constexpr (kColourFirst) {
-            if (!HoldsRunColourAt<layout>(line, i)) return at;
-            i += ColourPattern<layout>::kLength;
-        } else {
-            if (!HoldsAt(line, i, layout.lead)) return at;
-            i += layout.lead.size();
+        const std::size_t left = line.size() - at;
+        if (line.size() >= 32 && left > 0 && left % kPeriod == 0 && left <= 3 * kPeriod &&
+            HoldsShortRuns<layout>(line.data() + line.size() - 32, Runs::kLast[left / kPeriod])) {
+            for (; at < line.size(); at += kPeriod) *out++ = line[at + kPeriod - 1];
+            return at;
         }
-        // Copied before it is known to be a run's: what follows `out` is free.
-        std::size_t text = 1;
-        if (i + 1 < line.size() && IsPlainAscii<layout>(line[i]) && line[i + 1] == kFollowing) {
-            // A run of one ASCII character, the commonest, is told by comparisons alone: the next
-            // run's place is then known ahead, not only once the bytes have been searched.
-            *out = line[i];
-        } else {
-            text = CopyUntilStop<layout.controls>(line, i, out, layout.textStops);
-            if (text == 0) return at;
-        }
-        i += text;
-        if constexpr (!kColourFirst) {
-            if (!HoldsAt(line, i, layout.middle)) return at;
-            i += layout.middle.size();
-            if (line.size() - i < 6 || !SixHexDigitsAt(line, i)) return at;
-            i += 6;
-        }
-        if (!HoldsAt(line, i, layout.tail)) return at;
-        out += text;
-        at = i + layout.tail.size();
     }
+#endif
+    while (ReadRun<layout>(line, at, out)) {
+    }
+    return at;
 }
 
 }  // namespace hue
