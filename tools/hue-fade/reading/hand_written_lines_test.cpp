@@ -202,14 +202,22 @@ TEST(TextReader, ReadsRunsOfEveryShapeAtEveryPlace) {
     for (int trial = 0; trial < 3000; ++trial) {
         const std::size_t runs = 1 + pick(12);
         std::string miniMessage, legacy, miniMessageText, legacyText;
+        bool miniMessageValid = true;
         for (std::size_t run = 0; run < runs; ++run) {
             std::string hex;
             for (int k = 0; k < 6; ++k) hex.push_back("0123456789abcdefABCDEF"[pick(22)]);
             // Mostly plain letters, the runs a fast gradient gives.
             const Piece& piece = pick(4) == 0 ? pieces[pick(std::size(pieces))] : pieces[pick(2)];
             // Legacy codes have no escape: their text holds no code character.
+            // By a byte just outside a range of hex digits. In MiniMessage, a tag's name may hold
+            // some of them; the others end the name where no tag may end, and spoil the line.
             const bool spoilt = pick(12) == 0;
-            if (spoilt) hex[pick(6)] = 'g';
+            if (spoilt) {
+                constexpr std::string_view kNoHexDigits = "gG:/@`";
+                const char c = kNoHexDigits[pick(kNoHexDigits.size())];
+                hex[pick(6)] = c;
+                if (c == '/' || c == '@' || c == '`') miniMessageValid = false;
+            }
             miniMessage += "<#" + hex + ">" + std::string(piece.written);
             // A tag that is no colour is still a tag, and left out.
             miniMessageText += piece.text;
@@ -217,7 +225,9 @@ TEST(TextReader, ReadsRunsOfEveryShapeAtEveryPlace) {
             // A code character before no code is text, and so is all that follows it.
             legacyText += (spoilt ? "&#" + hex : "") + std::string(piece.text);
         }
-        EXPECT_EQ(Read(kMiniMessage, {miniMessage}), miniMessageText) << miniMessage;
+        EXPECT_EQ(Read(kMiniMessage, {miniMessage}),
+                  miniMessageValid ? std::optional(miniMessageText) : std::nullopt)
+            << miniMessage;
         EXPECT_EQ(Read(kLegacy, {legacy}), legacyText) << legacy;
         // A '<' that opens no tag spoils the line, wherever it stands.
         const std::size_t at = pick(miniMessage.size());

@@ -122,15 +122,23 @@ struct ColourPattern {
 };
 
 #if defined(__SSE2__)
+// All ones in the bytes from `low` to `high` (unsigned): moved so that the range starts at -128,
+// one signed comparison tells them.
+inline __m128i BytesWithin(__m128i bytes, unsigned char low, unsigned char high) {
+    const __m128i moved = _mm_sub_epi8(bytes, _mm_set1_epi8(static_cast<char>(low + 128)));
+    return _mm_cmplt_epi8(moved, _mm_set1_epi8(static_cast<char>(high - low + 1 - 128)));
+}
+
+// All ones in the bytes that are hex digits of either case.
+inline __m128i HexDigitsOf(__m128i bytes) {
+    // A letter's bit 0x20 makes it lower case; a digit has it already.
+    return _mm_or_si128(BytesWithin(bytes, '0', '9'),
+                        BytesWithin(_mm_or_si128(bytes, _mm_set1_epi8(0x20)), 'a', 'f'));
+}
+
 // The places in sixteen bytes that are hex digits of either case.
 inline unsigned HexDigitsOfSixteen(__m128i bytes) {
-    // Signed comparisons: a byte of 0x80 or more is negative, so it is below '0' and 'a'.
-    const __m128i letter = _mm_or_si128(bytes, _mm_set1_epi8(0x20));
-    const __m128i digit = _mm_or_si128(_mm_and_si128(_mm_cmpgt_epi8(bytes, _mm_set1_epi8('0' - 1)),
-                                                     _mm_cmplt_epi8(bytes, _mm_set1_epi8('9' + 1))),
-                                       _mm_and_si128(_mm_cmpgt_epi8(letter, _mm_set1_epi8('a' - 1)),
-                                                     _mm_cmplt_epi8(letter, _mm_set1_epi8('f' + 1))));
-    return static_cast<unsigned>(_mm_movemask_epi8(digit));
+    return static_cast<unsigned>(_mm_movemask_epi8(HexDigitsOf(bytes)));
 }
 #endif
 
@@ -169,6 +177,8 @@ struct ShortRuns {
     struct Bytes {
         std::array<char, 32> literal{};
         std::uint32_t literalPlaces = 0, digitPlaces = 0, textPlaces = 0;
+        // All ones at each kind of place, to check every byte by its kind at once.
+        std::array<char, 32> literalBytes{}, digitBytes{}, textBytes{};
     };
     // `runs` runs from `start`, and the next run's lead after them when `followed`.
     static constexpr Bytes Make(std::size_t start, std::size_t runs, bool followed) {
@@ -188,6 +198,11 @@ struct ShortRuns {
                 bytes.literalPlaces |= 1u << (start + runs * kPeriod);
                 bytes.literal[start + runs * kPeriod] = layout.lead[0];
             }
+            for (std::size_t at = 0; at < 32; ++at) {
+                bytes.literalBytes[at] = static_cast<char>(bytes.literalPlaces >> at & 1 ? 0xFF : 0);
+                bytes.digitBytes[at] = static_cast<char>(bytes.digitPlaces >> at & 1 ? 0xFF : 0);
+                bytes.textBytes[at] = static_cast<char>(bytes.textPlaces >> at & 1 ? 0xFF : 0);
+            }
         }
         return bytes;
     }
@@ -199,33 +214,37 @@ struct ShortRuns {
 };
 
 #if defined(__SSE2__)
-// The places in sixteen bytes that a run of `layout` may hold as its plain ASCII text.
+// All ones in the bytes that a run of `layout` may not hold as its plain ASCII text.
 template <const RunLayout& layout>
-unsigned PlainAsciiOfSixteen(__m128i bytes) {
+__m128i RefusedTextBytes(__m128i bytes) {
     __m128i refused =
         _mm_or_si128(EqualsAnyOf(bytes, layout.textStops), _mm_cmplt_epi8(bytes, _mm_setzero_si128()));
     if constexpr (layout.controls == Controls::Stop)
         refused = _mm_or_si128(refused, _mm_cmplt_epi8(bytes, _mm_set1_epi8(0x20)));
-    return ~static_cast<unsigned>(_mm_movemask_epi8(refused)) & 0xFFFF;
+    return refused;
 }
 
-// Whether the thirty-two bytes from `from` hold the short runs of `runs`. Inline, so that the
-// pattern's bytes are constants where it is known.
+// Whether the thirty-two bytes from `from` hold the short runs of `runs`: every byte is checked as
+// its place wants, a literal, a hex digit or plain text, and the places all pass. Inline, so that
+// the pattern's bytes are constants where it is known.
 template <const RunLayout& layout>
 [[gnu::always_inline]] inline bool HoldsShortRuns(const char* from,
                                                   const typename ShortRuns<layout>::Bytes& runs) {
     const auto load = [](const char* bytes) {
         return _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes));
     };
-    const __m128i first = load(from), second = load(from + 16);
-    const auto both = [](unsigned low, unsigned high) { return low | high << 16; };
-    const std::uint32_t same = both(
-        static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(first, load(runs.literal.data())))),
-        static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(second, load(runs.literal.data() + 16)))));
-    const std::uint32_t digits = both(HexDigitsOfSixteen(first), HexDigitsOfSixteen(second));
-    const std::uint32_t plain = both(PlainAsciiOfSixteen<layout>(first), PlainAsciiOfSixteen<layout>(second));
-    return (same & runs.literalPlaces) == runs.literalPlaces &&
-           (digits & runs.digitPlaces) == runs.digitPlaces && (plain & runs.textPlaces) == runs.textPlaces;
+    const auto passing = [&](std::size_t half) {
+        const __m128i bytes = load(from + half);
+        const __m128i literal = _mm_and_si128(_mm_cmpeq_epi8(bytes, load(runs.literal.data() + half)),
+                                              load(runs.literalBytes.data() + half));
+        const __m128i digit = _mm_and_si128(HexDigitsOf(bytes), load(runs.digitBytes.data() + half));
+        const __m128i text =
+            _mm_andnot_si128(RefusedTextBytes<layout>(bytes), load(runs.textBytes.data() + half));
+        return static_cast<std::uint32_t>(
+            _mm_movemask_epi8(_mm_or_si128(_mm_or_si128(literal, digit), text)));
+    };
+    const std::uint32_t places = runs.literalPlaces | runs.digitPlaces | runs.textPlaces;
+    return ((passing(0) | passing(16) << 16) & places) == places;
 }
 #endif
 
