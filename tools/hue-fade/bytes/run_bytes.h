@@ -39,6 +39,14 @@ inline std::size_t StartsInSixtyFour(const char* bytes) {
 }
 #endif
 
+#if defined(__SSE2__)
+// The places in sixteen bytes that are ASCII written as it is: printable and not escaped.
+inline unsigned PlainAsciiOfSixteen(__m128i sixteen, const EscapedAscii& escaped) {
+    return static_cast<unsigned>(
+        _mm_movemask_epi8(_mm_andnot_si128(EqualsAnyOf(sixteen, escaped), PrintableAscii(sixteen))));
+}
+#endif
+
 // How many bits of a sixteen-bit mask are set, without a popcount instruction, which not every
 // target has.
 inline unsigned CountOfSixteen(unsigned mask) {
@@ -238,8 +246,24 @@ class ByteRunTexts {
     char* Put(char* out, std::size_t codePointEnd, const EscapedAscii& escaped, PutCharacterFn putCharacter) {
         std::size_t count = codePointEnd - codePoint_;
         codePoint_ = codePointEnd;
-        // A few characters, the run of a fast gradient or of a step, one at a time here.
+        // A few characters, the run of a fast gradient or of a step: all at once when they are
+        // ASCII written as it is, else one at a time.
         if (count < kFewCharacters) {
+#if defined(__SSE2__)
+            if (bytes_.size() - at_ >= 16) {
+                const __m128i sixteen =
+                    _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes_.data() + at_));
+                // Sixteen bytes are looked at once for the runs in them, not again for each run.
+                if (at_ + count > plainEnd_)
+                    plainEnd_ = at_ + static_cast<std::size_t>(
+                                          std::countr_one(PlainAsciiOfSixteen(sixteen, escaped)));
+                if (at_ + count <= plainEnd_) {
+                    _mm_storeu_si128(reinterpret_cast<__m128i*>(out), sixteen);
+                    at_ += count;
+                    return out + count;
+                }
+            }
+#endif
             const char* in = bytes_.data() + at_;
             for (; count > 0; --count)
                 out = PutUtf8Character(out, in, bytes_.data() + bytes_.size(), putCharacter);
@@ -256,6 +280,7 @@ class ByteRunTexts {
     static constexpr std::size_t kFewCharacters = 8;
     std::string_view bytes_;
     std::size_t at_ = 0, codePoint_ = 0;  // where the next run starts
+    std::size_t plainEnd_ = 0;            // the bytes from at_ up to it are ASCII written as it is
 };
 
 inline DecodedRunTexts RunTextsOf(const GroupedLine& line) { return DecodedRunTexts(line); }

@@ -22,13 +22,13 @@ struct KeptMarkup {
 // where the colour stays), copied in two stores.
 using GroupOpening = KeptMarkup<28>;
 
-// A line keeps an opening for every group, rather than its runs, where its colour changes at every
-// fourth group or more often (as with a step of three): a run costs more to start than an empty
-// opening to copy. Up to this many groups, half a megabyte of openings.
+// A line keeps an opening for every group, rather than its runs, where its runs are on average no
+// longer than `longestRun` groups, which the writer's cost of starting a run against copying an empty
+// opening decides. Up to this many groups, half a megabyte of openings.
 inline constexpr std::size_t kMostGroupOpenings = 1 << 14;
-constexpr bool KeepsGroupOpenings(std::size_t groups, std::size_t runs) {
-    const std::size_t changes = runs == 0 ? 0 : runs - 1;
-    return groups <= kMostGroupOpenings && 4 * changes >= groups;
+constexpr bool KeepsGroupOpenings(std::size_t groups, std::size_t runs, double longestRun) {
+    return groups <= kMostGroupOpenings &&
+           static_cast<double>(groups) <= longestRun * static_cast<double>(runs);
 }
 
 // The openings of a line of `groups` groups in `runs`, each of which has its `end`: the first group

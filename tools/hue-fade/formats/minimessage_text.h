@@ -16,10 +16,10 @@ inline char* PutMiniMessageCharacter(char* out, char32_t c) {
 }
 inline constexpr EscapedAscii kMiniMessageEscapes = {'<', '\\', 0};
 
-// The tag that opens a style.
+// The tag that opens a style. The table is kept once, not made on every call.
+inline constexpr std::string_view kMiniMessageStyleTags[] = {"", "<b>", "<i>", "<st>", "<u>"};
 constexpr std::string_view MiniMessageStyleTag(TextStyle style) {
-    constexpr std::string_view kTags[] = {"", "<b>", "<i>", "<st>", "<u>"};
-    return kTags[static_cast<int>(style)];
+    return kMiniMessageStyleTags[static_cast<int>(style)];
 }
 
 }  // namespace hue
