@@ -46,6 +46,16 @@ TEST(TextReader, ReadsOtherToolsLines) {
         {kChat,
          {"<font color=#FF0000>a<unknown>b <Font Color=#GG0000>c"},
          "a<unknown>b <Font Color=#GG0000>c"},
+        // Among runs of one character, long enough to be matched a few at once: a colour that is
+        // none is text, and so is a '<' that opens no tag.
+        {kChat,
+         {"<Font Color=#000000>a<Font Color=#111111>b<Font Color=#2G2222>c<Font Color=#333333>d"
+          "<Font Color=#444444><"},
+         "ab<Font Color=#2G2222>cd<"},
+        {kChat,
+         {"<Font Color=#000000>a<Font Color=#111111><<Font Color=#222222>c<Font Color=#333333>d"
+          "<Font Color=#444444>e"},
+         "a<cde"},
 
         {kHtml, {"<b><span style=\"color: #ff0000\">Tom &amp; Jerry</span></b>"}, "Tom & Jerry"},
         {kHtml,

@@ -107,16 +107,19 @@ template <const RunLayout& layout>
 struct ColourPattern {
     static constexpr std::size_t kLength = layout.lead.size() + 6 + layout.middle.size();
     static constexpr bool kFits = layout.order == RunLayout::Order::ColourFirst && kLength <= 16;
+    static constexpr bool kFitsTwice = layout.order == RunLayout::Order::ColourFirst && kLength <= 32;
     struct Bytes {
-        std::array<char, 16> literal{};  // the lead's and the middle's bytes where they stand
-        unsigned literalPlaces = 0, digitPlaces = 0;
+        std::array<char, 32> literal{};  // the lead's and the middle's bytes where they stand
+        std::uint32_t literalPlaces = 0, digitPlaces = 0;
     };
     static constexpr Bytes kBytes = [] {
         Bytes bytes;
-        std::size_t at = 0;
-        for (const char c : layout.lead) bytes.literalPlaces |= 1u << at, bytes.literal[at++] = c;
-        for (int k = 0; k < 6; ++k) bytes.digitPlaces |= 1u << at++;
-        for (const char c : layout.middle) bytes.literalPlaces |= 1u << at, bytes.literal[at++] = c;
+        if constexpr (kFitsTwice) {
+            std::size_t at = 0;
+            for (const char c : layout.lead) bytes.literalPlaces |= 1u << at, bytes.literal[at++] = c;
+            for (int k = 0; k < 6; ++k) bytes.digitPlaces |= 1u << at++;
+            for (const char c : layout.middle) bytes.literalPlaces |= 1u << at, bytes.literal[at++] = c;
+        }
         return bytes;
     }();
 };
@@ -164,53 +167,52 @@ template <const RunLayout& layout>
            HoldsAt(line, digits + 6, layout.middle);
 }
 
-// Runs of one character each, as a fast gradient writes a line, matched in thirty-two bytes at
-// once: each run's colour and plain character. Three at the start of the bytes and the first byte of
-// the markup after them; or, at the end of a line, the line's last one, two or three, with nothing
-// after them. Only for a layout whose runs are a short colour and then the text (so the next run's
-// lead follows it).
+// Runs of one character each, as a fast gradient writes a line, matched in a block of thirty-two
+// bytes at once, or of sixty-four where a run is longer: each run's colour and plain character.
+// Three at the start of the block and the first byte of the markup after them; or, at the end of a
+// line, the line's last one, two or three, with nothing after them. Only for a layout whose runs are
+// a colour and then the text (so the next run's lead follows it).
 template <const RunLayout& layout>
 struct ShortRuns {
     static constexpr std::size_t kPeriod = ColourPattern<layout>::kLength + 1;
-    static constexpr bool kFits =
-        ColourPattern<layout>::kFits && layout.tail.empty() && !layout.lead.empty() && 3 * kPeriod + 1 <= 32;
+    static constexpr std::size_t kBlock = 3 * kPeriod + 1 <= 32 ? 32 : 64;
+    static constexpr bool kFits = ColourPattern<layout>::kFitsTwice && layout.tail.empty() &&
+                                  !layout.lead.empty() && 3 * kPeriod + 1 <= kBlock;
+    // For each byte of the block: the literal it must be, and all ones where it must be that, where
+    // it must be a hex digit, where plain text, and where any of them.
     struct Bytes {
-        std::array<char, 32> literal{};
-        std::uint32_t literalPlaces = 0, digitPlaces = 0, textPlaces = 0;
-        // All ones at each kind of place, to check every byte by its kind at once.
-        std::array<char, 32> literalBytes{}, digitBytes{}, textBytes{};
+        std::array<char, kBlock> literal{}, literalPlaces{}, digitPlaces{}, textPlaces{}, places{};
     };
     // `runs` runs from `start`, and the next run's lead after them when `followed`.
     static constexpr Bytes Make(std::size_t start, std::size_t runs, bool followed) {
         Bytes bytes;
         if constexpr (kFits) {
+            constexpr char kAll = static_cast<char>(0xFF);
             const auto& one = ColourPattern<layout>::kBytes;
             for (std::size_t run = 0; run < runs; ++run) {
                 for (std::size_t k = 0; k < ColourPattern<layout>::kLength; ++k) {
                     const std::size_t at = start + run * kPeriod + k;
                     if (one.literalPlaces >> k & 1)
-                        bytes.literalPlaces |= 1u << at, bytes.literal[at] = one.literal[k];
-                    if (one.digitPlaces >> k & 1) bytes.digitPlaces |= 1u << at;
+                        bytes.literalPlaces[at] = kAll, bytes.literal[at] = one.literal[k];
+                    if (one.digitPlaces >> k & 1) bytes.digitPlaces[at] = kAll;
                 }
-                bytes.textPlaces |= 1u << (start + run * kPeriod + kPeriod - 1);
+                bytes.textPlaces[start + run * kPeriod + kPeriod - 1] = kAll;
             }
             if (followed) {
-                bytes.literalPlaces |= 1u << (start + runs * kPeriod);
+                bytes.literalPlaces[start + runs * kPeriod] = kAll;
                 bytes.literal[start + runs * kPeriod] = layout.lead[0];
             }
-            for (std::size_t at = 0; at < 32; ++at) {
-                bytes.literalBytes[at] = static_cast<char>(bytes.literalPlaces >> at & 1 ? 0xFF : 0);
-                bytes.digitBytes[at] = static_cast<char>(bytes.digitPlaces >> at & 1 ? 0xFF : 0);
-                bytes.textBytes[at] = static_cast<char>(bytes.textPlaces >> at & 1 ? 0xFF : 0);
-            }
+            for (std::size_t at = 0; at < kBlock; ++at)
+                bytes.places[at] =
+                    static_cast<char>(bytes.literalPlaces[at] | bytes.digitPlaces[at] | bytes.textPlaces[at]);
         }
         return bytes;
     }
     static constexpr Bytes kThree = Make(0, 3, true);
-    // The last `runs` of a line, ending with the thirty-two bytes; kLast[0] is unused.
-    static constexpr std::array<Bytes, 4> kLast = {Bytes{}, Make(32 - kPeriod, 1, false),
-                                                   Make(32 - 2 * kPeriod, 2, false),
-                                                   Make(32 - 3 * kPeriod, 3, false)};
+    // The last `runs` of a line, ending with the block; kLast[0] is unused.
+    static constexpr std::array<Bytes, 4> kLast = {Bytes{}, Make(kBlock - kPeriod, 1, false),
+                                                   Make(kBlock - 2 * kPeriod, 2, false),
+                                                   Make(kBlock - 3 * kPeriod, 3, false)};
 };
 
 #if defined(__SSE2__)
@@ -224,27 +226,45 @@ __m128i RefusedTextBytes(__m128i bytes) {
     return refused;
 }
 
-// Whether the thirty-two bytes from `from` hold the short runs of `runs`: every byte is checked as
-// its place wants, a literal, a hex digit or plain text, and the places all pass. Inline, so that
-// the pattern's bytes are constants where it is known.
+// All ones in the bytes of the sixteen at `at` in the block from `from` that fail their places in
+// `runs`: each byte is checked as its place wants, a literal, a hex digit or plain text.
 template <const RunLayout& layout>
-[[gnu::always_inline]] inline bool HoldsShortRuns(const char* from,
-                                                  const typename ShortRuns<layout>::Bytes& runs) {
+[[gnu::always_inline]] inline __m128i FailingOfSixteen(const char* from,
+                                                       const typename ShortRuns<layout>::Bytes& runs,
+                                                       std::size_t at) {
     const auto load = [](const char* bytes) {
         return _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes));
     };
-    const auto passing = [&](std::size_t half) {
-        const __m128i bytes = load(from + half);
-        const __m128i literal = _mm_and_si128(_mm_cmpeq_epi8(bytes, load(runs.literal.data() + half)),
-                                              load(runs.literalBytes.data() + half));
-        const __m128i digit = _mm_and_si128(HexDigitsOf(bytes), load(runs.digitBytes.data() + half));
-        const __m128i text =
-            _mm_andnot_si128(RefusedTextBytes<layout>(bytes), load(runs.textBytes.data() + half));
-        return static_cast<std::uint32_t>(
-            _mm_movemask_epi8(_mm_or_si128(_mm_or_si128(literal, digit), text)));
-    };
-    const std::uint32_t places = runs.literalPlaces | runs.digitPlaces | runs.textPlaces;
-    return ((passing(0) | passing(16) << 16) & places) == places;
+    const __m128i bytes = load(from + at);
+    const __m128i literal = _mm_and_si128(_mm_cmpeq_epi8(bytes, load(runs.literal.data() + at)),
+                                          load(runs.literalPlaces.data() + at));
+    const __m128i digit = _mm_and_si128(HexDigitsOf(bytes), load(runs.digitPlaces.data() + at));
+    const __m128i text = _mm_andnot_si128(RefusedTextBytes<layout>(bytes), load(runs.textPlaces.data() + at));
+    const __m128i passing = _mm_or_si128(_mm_or_si128(literal, digit), text);
+    return _mm_andnot_si128(passing, load(runs.places.data() + at));
+}
+
+// Whether the block of bytes from `from` holds the short runs of `runs`. Inline, so that the
+// pattern's bytes are constants where it is known.
+template <const RunLayout& layout>
+[[gnu::always_inline]] inline bool HoldsShortRuns(const char* from,
+                                                  const typename ShortRuns<layout>::Bytes& runs) {
+    __m128i failing = _mm_setzero_si128();
+    for (std::size_t at = 0; at < ShortRuns<layout>::kBlock; at += 16)
+        failing = _mm_or_si128(failing, FailingOfSixteen<layout>(from, runs, at));
+    return _mm_movemask_epi8(failing) == 0;
+}
+
+// Where the block fails to hold them: a bit for every byte that fails its place.
+template <const RunLayout& layout>
+[[gnu::always_inline]] inline std::uint64_t ShortRunsFailing(const char* from,
+                                                             const typename ShortRuns<layout>::Bytes& runs) {
+    std::uint64_t failing = 0;
+    for (std::size_t at = 0; at < ShortRuns<layout>::kBlock; at += 16)
+        failing |=
+            std::uint64_t{static_cast<unsigned>(_mm_movemask_epi8(FailingOfSixteen<layout>(from, runs, at)))}
+            << at;
+    return failing;
 }
 #endif
 
@@ -299,20 +319,29 @@ std::size_t ReadWholeRuns(std::string_view line, std::size_t at, char*& out) {
     if constexpr (ShortRuns<layout>::kFits) {
         using Runs = ShortRuns<layout>;
         constexpr std::size_t kPeriod = Runs::kPeriod;
-        while (line.size() - at >= 32) {
-            if (HoldsShortRuns<layout>(line.data() + at, Runs::kThree)) {
-                out[0] = line[at + kPeriod - 1];
-                out[1] = line[at + 2 * kPeriod - 1];
-                out[2] = line[at + 3 * kPeriod - 1];
+        constexpr std::size_t kBlock = Runs::kBlock;
+        while (line.size() - at >= kBlock) {
+            // Each character is stored, whole run or not: what follows `out` is free.
+            out[0] = line[at + kPeriod - 1];
+            out[1] = line[at + 2 * kPeriod - 1];
+            out[2] = line[at + 3 * kPeriod - 1];
+            const std::uint64_t failing = ShortRunsFailing<layout>(line.data() + at, Runs::kThree);
+            if (failing == 0) {
                 out += 3;
                 at += 3 * kPeriod;
-            } else if (!ReadRun<layout>(line, at, out)) {
-                return at;
+                continue;
             }
+            // The runs before the first place that fails, up to the next run's lead, are whole; the
+            // next is read on its own.
+            const auto firstFailing = static_cast<std::size_t>(std::countr_zero(failing));
+            const std::size_t whole = firstFailing == 0 ? 0 : (firstFailing - 1) / kPeriod;
+            out += whole;
+            at += whole * kPeriod;
+            if (!ReadRun<layout>(line, at, out)) return at;
         }
         const std::size_t left = line.size() - at;
-        if (line.size() >= 32 && left > 0 && left % kPeriod == 0 && left <= 3 * kPeriod &&
-            HoldsShortRuns<layout>(line.data() + line.size() - 32, Runs::kLast[left / kPeriod])) {
+        if (line.size() >= kBlock && left > 0 && left % kPeriod == 0 && left <= 3 * kPeriod &&
+            HoldsShortRuns<layout>(line.data() + line.size() - kBlock, Runs::kLast[left / kPeriod])) {
             for (; at < line.size(); at += kPeriod) *out++ = line[at + kPeriod - 1];
             return at;
         }
