@@ -37,8 +37,11 @@ class FixedMarkup {
     std::size_t size() const { return length_; }
     // The room at `out` is its size and kBlock more; what follows it is written over.
     char* Put(char* out) const {
-        for (std::size_t at = 0; at < blocks_.size(); at += kBlock)
-            std::memcpy(out + at, blocks_.data() + at, kBlock);
+        // Through locals: a store through `out` could otherwise change the blocks' place and size, as
+        // far as the compiler knows, and both would be read anew for every block.
+        const char* const blocks = blocks_.data();
+        const std::size_t size = blocks_.size();
+        for (std::size_t at = 0; at < size; at += kBlock) std::memcpy(out + at, blocks + at, kBlock);
         return out + length_;
     }
 
