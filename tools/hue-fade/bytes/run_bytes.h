@@ -280,7 +280,9 @@ class ByteRunTexts {
     static constexpr std::size_t kFewCharacters = 8;
     std::string_view bytes_;
     std::size_t at_ = 0, codePoint_ = 0;  // where the next run starts
-    std::size_t plainEnd_ = 0;            // the bytes from at_ up to it are ASCII written as it is
+#if defined(__SSE2__)
+    std::size_t plainEnd_ = 0;  // the bytes from at_ up to it are ASCII written as it is
+#endif
 };
 
 inline DecodedRunTexts RunTextsOf(const GroupedLine& line) { return DecodedRunTexts(line); }
