@@ -115,8 +115,12 @@ FadeResult LineFader::FadeDecoded(std::string_view line, OutputBuffer& output) {
     return {};
 }
 
+namespace {
+
 // Of ASCII, only a carriage return and a line feed make one grapheme cluster.
-static constexpr EscapedAscii kCarriageReturn = {'\r', '\r', '\r'};
+constexpr EscapedAscii kCarriageReturn = {'\r', '\r', '\r'};
+
+}  // namespace
 
 bool LineFader::EveryCodePointAGroup(std::string_view line) const {
     return settings_.grouping == Grouping::CodePoints || !HoldsBeyondAsciiOrAnyOf(line, kCarriageReturn);

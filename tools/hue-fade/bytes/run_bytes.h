@@ -162,10 +162,8 @@ char* PutRunBytes(char* out, std::string_view bytes, [[maybe_unused]] const Esca
     std::size_t i = 0;
 #if defined(__SSE2__)
     const auto plainOfSixteen = [&escaped](__m128i sixteen) {
-        // Signed, a byte of 0x80 or more is negative.
-        const __m128i beyondAscii = _mm_cmplt_epi8(sixteen, _mm_setzero_si128());
-        return static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(
-            beyondAscii, _mm_andnot_si128(EqualsAnyOf(sixteen, escaped), PrintableAscii(sixteen)))));
+        // The bytes beyond ASCII, whose sign bits are set, are written as they are too.
+        return static_cast<unsigned>(_mm_movemask_epi8(sixteen)) | PlainAsciiOfSixteen(sixteen, escaped);
     };
     while (bytes.size() - i >= 16) {
         const __m128i sixteen = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes.data() + i));

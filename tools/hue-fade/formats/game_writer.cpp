@@ -14,7 +14,7 @@ namespace hue {
 namespace {
 
 // Runs of two groups cost more to write than their openings, runs of three less.
-constexpr double kLongestOpenedRun = 2.5;
+constexpr double kLongestAverageOpenedRun = 2.5;
 
 struct GameStyle {
     std::string_view json;  // the parent component's field
@@ -115,7 +115,8 @@ void GameWriter::Make(std::size_t length, Kept& kept) {
     }
     // An opening for every group where the colour changes often; colours that last longer keep
     // their runs.
-    if (format_ != OutputFormat::Json && KeepsGroupOpenings(length, colourRuns_.size(), kLongestOpenedRun)) {
+    if (format_ != OutputFormat::Json &&
+        KeepsGroupOpenings(length, colourRuns_.size(), kLongestAverageOpenedRun)) {
         OpenRuns(
             length, colourRuns_,
             [this](std::size_t k) { return OpeningOf(HexDigits(colourRuns_[k].colour)); }, kept.openings);

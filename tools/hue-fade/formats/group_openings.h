@@ -23,12 +23,12 @@ struct KeptMarkup {
 using GroupOpening = KeptMarkup<28>;
 
 // A line keeps an opening for every group, rather than its runs, where its runs are on average no
-// longer than `longestRun` groups, which the writer's cost of starting a run against copying an empty
+// longer than `averageRun` groups, which the writer's cost of starting a run against copying an empty
 // opening decides. Up to this many groups, half a megabyte of openings.
 inline constexpr std::size_t kMostGroupOpenings = 1 << 14;
-constexpr bool KeepsGroupOpenings(std::size_t groups, std::size_t runs, double longestRun) {
+constexpr bool KeepsGroupOpenings(std::size_t groups, std::size_t runs, double averageRun) {
     return groups <= kMostGroupOpenings &&
-           static_cast<double>(groups) <= longestRun * static_cast<double>(runs);
+           static_cast<double>(groups) <= averageRun * static_cast<double>(runs);
 }
 
 // The openings of a line of `groups` groups in `runs`, each of which has its `end`: the first group

@@ -14,7 +14,7 @@ namespace hue {
 namespace {
 
 // A run's parts cost as much to put as the openings of about four groups.
-constexpr double kLongestOpenedRun = 4;
+constexpr double kLongestAverageOpenedRun = 4;
 
 constexpr std::pair<std::string_view, TemplateWriter::Slot> kPlaceholders[] = {
     {"{HEX}", TemplateWriter::Slot::UpperHex},
@@ -131,7 +131,7 @@ void TemplateWriter::Make(std::size_t length, Kept& kept) {
     kept.closing.clear();
     if (!beforeText_ || !afterText_) return;
     if (beforeText_->length + afterText_->length <= sizeof(GroupOpening::text) &&
-        KeepsGroupOpenings(length, kept.runs.size(), kLongestOpenedRun)) {
+        KeepsGroupOpenings(length, kept.runs.size(), kLongestAverageOpenedRun)) {
         OpenRuns(
             length, kept.runs,
             [&](std::size_t k) {

@@ -76,6 +76,7 @@ class TemplateWriter final : public LineWriter {
         std::string_view Bytes() const { return {bytes_, static_cast<std::size_t>(end_ - bytes_)}; }
 
       private:
+        // Room for two parts, the most that are ever made together: an opening's after and before.
         char bytes_[2 * FixedPart::kMostBytes + kWordScratch];
         char* end_ = bytes_;
     };

@@ -200,7 +200,8 @@ TEST(TextReader, GivesNothingForLinesThatAreNotValid) {
 // letter that is no hex digit, at every place in the line: each read to the text it was built from.
 TEST(TextReader, ReadsRunsOfEveryShapeAtEveryPlace) {
     struct Piece {
-        std::string_view written, text;  // in MiniMessage; in legacy codes the text is written as it is
+        // In MiniMessage; in legacy codes and in the chat's markup the text is written as it is.
+        std::string_view written, text;
     };
     const Piece pieces[] = {
         {"a", "a"},   {"b", "b"}, {" ", " "}, {"\\<", "<"},  {"\\\\", "\\"}, {"\xC3\xA9", "\xC3\xA9"},
@@ -211,14 +212,13 @@ TEST(TextReader, ReadsRunsOfEveryShapeAtEveryPlace) {
     };
     for (int trial = 0; trial < 3000; ++trial) {
         const std::size_t runs = 1 + pick(12);
-        std::string miniMessage, legacy, miniMessageText, legacyText;
+        std::string miniMessage, legacy, chat, miniMessageText, legacyText, chatText;
         bool miniMessageValid = true;
         for (std::size_t run = 0; run < runs; ++run) {
             std::string hex;
             for (int k = 0; k < 6; ++k) hex.push_back("0123456789abcdefABCDEF"[pick(22)]);
             // Mostly plain letters, the runs a fast gradient gives.
             const Piece& piece = pick(4) == 0 ? pieces[pick(std::size(pieces))] : pieces[pick(2)];
-            // Legacy codes have no escape: their text holds no code character.
             // By a byte just outside a range of hex digits. In MiniMessage, a tag's name may hold
             // some of them; the others end the name where no tag may end, and spoil the line.
             const bool spoilt = pick(12) == 0;
@@ -231,14 +231,20 @@ TEST(TextReader, ReadsRunsOfEveryShapeAtEveryPlace) {
             miniMessage += "<#" + hex + ">" + std::string(piece.written);
             // A tag that is no colour is still a tag, and left out.
             miniMessageText += piece.text;
+            // Legacy codes have no escape: their text holds no code character.
             legacy += "&#" + hex + std::string(piece.text);
             // A code character before no code is text, and so is all that follows it.
             legacyText += (spoilt ? "&#" + hex : "") + std::string(piece.text);
+            // The chat shows a tag it does not know, and a '<' that opens none, as text.
+            const std::string chatTag = "<Font Color=#" + hex + ">";
+            chat += chatTag + std::string(piece.text);
+            chatText += (spoilt ? chatTag : "") + std::string(piece.text);
         }
         EXPECT_EQ(Read(kMiniMessage, {miniMessage}),
                   miniMessageValid ? std::optional(miniMessageText) : std::nullopt)
             << miniMessage;
         EXPECT_EQ(Read(kLegacy, {legacy}), legacyText) << legacy;
+        EXPECT_EQ(Read(kChat, {chat}), chatText) << chat;
         // A '<' that opens no tag spoils the line, wherever it stands.
         const std::size_t at = pick(miniMessage.size());
         if (miniMessage[at] != '\\' && (at == 0 || miniMessage[at - 1] != '\\')) {

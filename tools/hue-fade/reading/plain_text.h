@@ -101,20 +101,21 @@ bool IsPlainAscii(char c) {
     return static_cast<unsigned char>(c) < 0x80 && !stop && !control;
 }
 
-// A run's colour as `layout` writes it, lead, six digits and middle, when it fits in sixteen bytes:
-// those bytes as data, to be matched all at once.
+// A run's colour as `layout` writes it, lead, six digits and middle, when it fits in thirty-two
+// bytes: those bytes as data, to be matched all at once (a single run's colour when it fits in
+// sixteen).
 template <const RunLayout& layout>
 struct ColourPattern {
     static constexpr std::size_t kLength = layout.lead.size() + 6 + layout.middle.size();
     static constexpr bool kFits = layout.order == RunLayout::Order::ColourFirst && kLength <= 16;
-    static constexpr bool kFitsTwice = layout.order == RunLayout::Order::ColourFirst && kLength <= 32;
+    static constexpr bool kFitsThirtyTwo = layout.order == RunLayout::Order::ColourFirst && kLength <= 32;
     struct Bytes {
         std::array<char, 32> literal{};  // the lead's and the middle's bytes where they stand
         std::uint32_t literalPlaces = 0, digitPlaces = 0;
     };
     static constexpr Bytes kBytes = [] {
         Bytes bytes;
-        if constexpr (kFitsTwice) {
+        if constexpr (kFitsThirtyTwo) {
             std::size_t at = 0;
             for (const char c : layout.lead) bytes.literalPlaces |= 1u << at, bytes.literal[at++] = c;
             for (int k = 0; k < 6; ++k) bytes.digitPlaces |= 1u << at++;
@@ -176,7 +177,7 @@ template <const RunLayout& layout>
 struct ShortRuns {
     static constexpr std::size_t kPeriod = ColourPattern<layout>::kLength + 1;
     static constexpr std::size_t kBlock = 3 * kPeriod + 1 <= 32 ? 32 : 64;
-    static constexpr bool kFits = ColourPattern<layout>::kFitsTwice && layout.tail.empty() &&
+    static constexpr bool kFits = ColourPattern<layout>::kFitsThirtyTwo && layout.tail.empty() &&
                                   !layout.lead.empty() && 3 * kPeriod + 1 <= kBlock;
     // For each byte of the block: the literal it must be, and all ones where it must be that, where
     // it must be a hex digit, where plain text, and where any of them.
@@ -244,18 +245,9 @@ template <const RunLayout& layout>
     return _mm_andnot_si128(passing, load(runs.places.data() + at));
 }
 
-// Whether the block of bytes from `from` holds the short runs of `runs`. Inline, so that the
-// pattern's bytes are constants where it is known.
-template <const RunLayout& layout>
-[[gnu::always_inline]] inline bool HoldsShortRuns(const char* from,
-                                                  const typename ShortRuns<layout>::Bytes& runs) {
-    __m128i failing = _mm_setzero_si128();
-    for (std::size_t at = 0; at < ShortRuns<layout>::kBlock; at += 16)
-        failing = _mm_or_si128(failing, FailingOfSixteen<layout>(from, runs, at));
-    return _mm_movemask_epi8(failing) == 0;
-}
-
-// Where the block fails to hold them: a bit for every byte that fails its place.
+// Where the block of bytes from `from` fails to hold the short runs of `runs`: a bit for every byte
+// that fails its place, none when all pass. Inline, so that the pattern's bytes are constants where
+// it is known.
 template <const RunLayout& layout>
 [[gnu::always_inline]] inline std::uint64_t ShortRunsFailing(const char* from,
                                                              const typename ShortRuns<layout>::Bytes& runs) {
@@ -315,7 +307,7 @@ template <const RunLayout& layout>
 std::size_t ReadWholeRuns(std::string_view line, std::size_t at, char*& out) {
 #if defined(__SSE2__)
     // A fast gradient's runs, three at a time while they come so, and then the last few of a line in
-    // its last thirty-two bytes.
+    // its last block.
     if constexpr (ShortRuns<layout>::kFits) {
         using Runs = ShortRuns<layout>;
         constexpr std::size_t kPeriod = Runs::kPeriod;
@@ -339,9 +331,10 @@ std::size_t ReadWholeRuns(std::string_view line, std::size_t at, char*& out) {
             at += whole * kPeriod;
             if (!ReadRun<layout>(line, at, out)) return at;
         }
+        // Fewer than a block left: the last runs, when they are whole runs and no more than three.
         const std::size_t left = line.size() - at;
         if (line.size() >= kBlock && left > 0 && left % kPeriod == 0 && left <= 3 * kPeriod &&
-            HoldsShortRuns<layout>(line.data() + line.size() - kBlock, Runs::kLast[left / kPeriod])) {
+            ShortRunsFailing<layout>(line.data() + line.size() - kBlock, Runs::kLast[left / kPeriod]) == 0) {
             for (; at < line.size(); at += kPeriod) *out++ = line[at + kPeriod - 1];
             return at;
         }
