@@ -2,6 +2,7 @@
 as a person would: xdotool for the mouse and keys, screenshots for what shows, the chat room's
 transcript for what was posted."""
 import os
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -188,6 +189,13 @@ class Session:
         self.chat_room = None
         self.tool = None
         self.helpers = []
+        try:
+            self.start(chat_room, chat_room_program, start_tool)
+        except BaseException:
+            self.__exit__()
+            raise
+
+    def start(self, chat_room, chat_room_program, start_tool):
         if chat_room is not None:
             windows_path = 'Z:' + str(self.transcript_path).replace('/', '\\')
             self.chat_room, _ = start_until_shown(
@@ -221,7 +229,10 @@ class Session:
             if process and process.poll() is None:
                 process.kill()
                 process.wait(timeout=10)
-        wait_until(lambda: not tool_visible(), timeout=10, what='the tool to go away')
+        try:
+            wait_until(lambda: not tool_visible(), timeout=10, what='the tool to go away')
+        finally:
+            shutil.rmtree(self.directory, ignore_errors=True)
 
     # What the chat room received.
     def transcript(self):
