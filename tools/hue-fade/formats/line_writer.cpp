@@ -10,8 +10,20 @@
 namespace hue {
 
 bool CanShowWave(OutputFormat format) {
-    return format != OutputFormat::Json && format != OutputFormat::MiniMessage &&
-           format != OutputFormat::Legacy;
+    switch (format) {
+        case OutputFormat::Chat:
+        case OutputFormat::Html:
+        case OutputFormat::BbCode:
+        case OutputFormat::Ansi:
+            return true;
+        case OutputFormat::Json:
+        case OutputFormat::MiniMessage:
+        case OutputFormat::Legacy:
+        case OutputFormat::Bukkit:
+        case OutputFormat::Template:
+            return false;
+    }
+    return false;
 }
 
 std::unique_ptr<LineWriter> MakeLineWriter(const FormatSettings& settings, const LineRamp& ramp) {
