@@ -212,5 +212,30 @@ TEST(TextReader, TheTextsAFormatCannotCarryDoNotComeBack) {
     }
 }
 
+// A control character comes back from the terminal as its caret form, as it stands: on a wavy line
+// too, where its form stands together on one row.
+TEST(TextReader, ReadsAWavyLinesControlsAsTheirCaretForm) {
+    const std::string controls = "bell\x07 escape\x1b[31m DEL\x7f C1\xC2\x85 ^";
+    for (const Grouping grouping : {Grouping::CodePoints, Grouping::Clusters}) {
+        FadeSettings flat;
+        flat.format = Format(OutputFormat::Ansi);
+        flat.grouping = grouping;
+        FadeSettings wavy = flat;
+        wavy.format.wavy = true;
+        const std::optional<std::string> caretForms =
+            TextReader(flat.format, grouping).Read(Rows(test::Faded(flat, controls)));
+        ASSERT_EQ(caretForms, "bell^G escape^[[31m DEL^? C1M-^E ^");
+        EXPECT_EQ(TextReader(wavy.format, grouping).Read(Rows(test::Faded(wavy, controls))), caretForms);
+    }
+    // Groups on both sides of one no column wide stand together on one row, and are not taken for a
+    // control's caret form.
+    FadeSettings wavy;
+    wavy.format = Format(OutputFormat::Ansi);
+    wavy.format.wavy = true;
+    for (const std::string text : {"x^\u200BA", "xM\u200B-x^\u200BA"}) {
+        EXPECT_EQ(TextReader(wavy.format).Read(Rows(test::Faded(wavy, text))), text) << text;
+    }
+}
+
 }  // namespace
 }  // namespace hue

@@ -47,17 +47,32 @@ Text BlankTextFor(TextView group) {
     return Text(static_cast<std::size_t>(blank.count), static_cast<char32_t>(blank.character));
 }
 
+// The length of the caret form that starts at `at` ("^G", "^?", or "M-^E" for a C1 control), or 0.
+std::size_t CaretFormAt(TextView row, std::size_t at) {
+    const auto controlLetter = [row](std::size_t i) {
+        return i < row.size() && row[i] >= '@' && row[i] <= '_';
+    };
+    const TextView rest = row.substr(at);
+    if (rest.starts_with(U"^") && (controlLetter(at + 1) || rest.starts_with(U"^?"))) return 2;
+    if (rest.starts_with(U"M-^") && controlLetter(at + 3)) return 4;
+    return 0;
+}
+
+// How a wavy line's rows are cut into groups: as they come, or with a control character's caret form
+// as one group.
+enum class CaretForms { AsTheyCome, AsOneGroup };
+
 // One row of a wavy line as it is read: where it has got to, and where its groups could end.
 struct RowCursor {
-    Text text;
+    TextView text;
     std::size_t at = 0;
     std::vector<std::size_t> clusterEnds;  // with clusters
 
     bool AtEnd() const { return at == text.size(); }
     TextView NextGroup(Grouping grouping) const {
-        if (grouping == Grouping::CodePoints) return TextView(text).substr(at, 1);
+        if (grouping == Grouping::CodePoints) return text.substr(at, 1);
         const auto end = std::upper_bound(clusterEnds.begin(), clusterEnds.end(), at);
-        return TextView(text).substr(at, *end - at);
+        return text.substr(at, *end - at);
     }
 };
 
@@ -66,9 +81,11 @@ struct RowCursor {
 // hold the blank that should stand there, or runs out while another goes on. With clusters, a
 // cluster no column wide (a zero-width space, a mark after a tab) leaves no blank between the groups
 // beside it on the other rows, which may then read as one cluster: such a line may not come back.
-std::optional<Text> MergeRows(std::array<RowCursor, 3>& rows, Grouping grouping) {
-    if (grouping == Grouping::Clusters) {
-        for (RowCursor& row : rows) FindGraphemeClusters(row.text, row.clusterEnds);
+std::optional<Text> MergeRows(const std::array<Text, 3>& texts, Grouping grouping, CaretForms caretForms) {
+    std::array<RowCursor, 3> rows;
+    for (std::size_t r = 0; r < 3; ++r) {
+        rows[r].text = texts[r];
+        if (grouping == Grouping::Clusters) FindGraphemeClusters(texts[r], rows[r].clusterEnds);
     }
     Text text;
     for (std::size_t group = 0;; ++group) {
@@ -78,10 +95,13 @@ std::optional<Text> MergeRows(std::array<RowCursor, 3>& rows, Grouping grouping)
                 return text;
             return std::nullopt;
         }
-        const TextView characters = own.NextGroup(grouping);
+        const std::size_t caretForm =
+            caretForms == CaretForms::AsOneGroup ? CaretFormAt(own.text, own.at) : 0;
+        const TextView characters = caretForm ? own.text.substr(own.at, caretForm) : own.NextGroup(grouping);
         text += characters;
         own.at += characters.size();
-        const Text blank = BlankTextFor(characters);
+        // The caret form takes a column for each of its characters.
+        const Text blank = caretForm ? Text(caretForm, U' ') : BlankTextFor(characters);
         for (RowCursor& other : rows) {
             if (&other == &own || other.AtEnd()) continue;
             if (!TextView(other.text).substr(other.at).starts_with(blank)) return std::nullopt;
@@ -98,13 +118,18 @@ std::optional<Text> MergeRows(std::array<RowCursor, 3>& rows, Grouping grouping)
 std::optional<Text> ReadTerminalRows(std::span<const TextView> rows, Grouping grouping) {
     if (rows.size() == 1) return WithoutEscapes(rows[0]);
     if (rows.size() != 3) return std::nullopt;
-    std::array<RowCursor, 3> cursors;
+    std::array<Text, 3> texts;
     for (std::size_t r = 0; r < 3; ++r) {
         std::optional<Text> text = WithoutEscapes(rows[r]);
         if (!text) return std::nullopt;
-        cursors[r].text = std::move(*text);
+        texts[r] = std::move(*text);
     }
-    return MergeRows(cursors, grouping);
+    if (std::optional<Text> text = MergeRows(texts, grouping, CaretForms::AsTheyCome)) return text;
+    // A control character stands in caret form, its characters together on the row of its group,
+    // and reads back as that form, as on a line of one row. Groups beside each other are never on
+    // one row, but the groups on both sides of one no column wide are: so the rows are first read
+    // as they come.
+    return MergeRows(texts, grouping, CaretForms::AsOneGroup);
 }
 
 }  // namespace hue
