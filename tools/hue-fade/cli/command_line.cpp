@@ -385,12 +385,13 @@ ParseResult ParseCommandLine(std::span<const std::string_view> arguments) {
             given.runTemplate = std::string(*word);
         } else if (name == "--color" || name == "--colour") {
             const auto word = value();
-            if (!word) return std::string("hue-fade: --color needs a value: auto, always or never");
+            // Named as typed: --colour is one letter from --colours.
+            if (!word) return "hue-fade: " + std::string(name) + " needs a value: auto, always or never";
             const auto mode = Lookup(kColourModes, *word);
             if (!mode) {
                 const std::string hint = LooksLikeColours(*word) ? "; did you mean --colours?" : "";
-                return "hue-fade: unknown --color '" + std::string(*word) + "' (auto, always or never)" +
-                       hint;
+                return "hue-fade: unknown " + std::string(name) + " '" + std::string(*word) +
+                       "' (auto, always or never)" + hint;
             }
             command.colour = *mode;
             given.colourGiven = true;
