@@ -189,6 +189,29 @@ TEST(HueFadeCommand, FadesEveryLineOfStandardInput) {
     EXPECT_EQ(outcome.out, "<i>" + kHelloDefault + "\n<i>\n<i><Font Color=#00FF00>a<Font Color=#0000FF>b\n");
 }
 
+// Standard input and TEXT are cut into the same lines: a carriage return ends a line only before its
+// newline, and a newline at the end ends the last line, with no empty line after it.
+TEST(HueFadeCommand, CutsTextAndInputIntoTheSameLines) {
+    struct Case {
+        std::string text, out;
+    };
+    const Case cases[] = {
+        {"ab\r\ncd\r", "&#0A141Eab\n&#0A141Ecd\r\n"},
+        {"a\n", "&#0A141Ea\n"},
+        {"a\n\n", "&#0A141Ea\n\n"},
+        {"\n", "\n"},
+        {"\r", "&#0A141E\r\n"},
+    };
+    const std::vector<std::string> options = {"--format", "legacy", "--colours", "0A141E,0A141E"};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.text));
+        std::vector<std::string> withText = options;
+        withText.push_back(c.text);
+        EXPECT_EQ(RunHueFade(withText).out, c.out);
+        EXPECT_EQ(RunHueFade(options, c.text).out, c.out);
+    }
+}
+
 TEST(HueFadeCommand, CountsCodePoints) {
     const Outcome outcome = RunHueFade({"\xF0\x9F\x98\x80\xC3\xA9"});
     EXPECT_EQ(outcome.out, "<Font Color=#00FF00>\xF0\x9F\x98\x80<Font Color=#0000FF>\xC3\xA9\n");
@@ -254,7 +277,9 @@ TEST(HueFadeCommand, BadCommandLinesAreRefusedWithOneLineAndStatusTwo) {
         {{"--input"}, "--input needs a file name"},
         {{"--input", "-", "x"}, "give TEXT or --input, not both"},
         {{"\xC3"}, "TEXT is not valid UTF-8"},
-        {{"--colour", "FF0000,0000FF", "Nick"}, "did you mean --colours?"},
+        {{"--colour", "FF0000,0000FF", "Nick"},
+         "unknown --colour 'FF0000,0000FF' (auto, always or never); did you mean --colours?"},
+        {{"--preview", "--colour"}, "--colour needs a value"},
         {{"--color=never", "x"}, "--color and --depth are the preview's"},
         {{"--format", "ansi", "--depth", "16", "x"}, "--color and --depth are the preview's"},
         {{"--ramp", "sine", "x"}, "unknown ramp 'sine'"},

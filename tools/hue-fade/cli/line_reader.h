@@ -32,15 +32,17 @@ class LineReader {
 
   private:
     std::optional<std::string_view> NextAfterReading();
+    // The line that `newline` ends, without a carriage return before it.
     std::string_view LineTo(const char* newline) {
         const auto at = static_cast<std::size_t>(newline - buffer_.get());
-        return Take(at, at + 1);
-    }
-    // The line from begin_ to `end`, without a carriage return that ends it; the next starts at `next`.
-    std::string_view Take(std::size_t end, std::size_t next) {
-        std::string_view line(buffer_.get() + begin_, end - begin_);
-        begin_ = from_ = next;
+        std::string_view line = Take(at, at + 1);
         if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        return line;
+    }
+    // The line from begin_ to `end`; the next starts at `next`.
+    std::string_view Take(std::size_t end, std::size_t next) {
+        const std::string_view line(buffer_.get() + begin_, end - begin_);
+        begin_ = from_ = next;
         return line;
     }
 
