@@ -154,6 +154,7 @@ struct Given {
     std::optional<std::string> codeCharacter;
     std::optional<std::string> runTemplate;
     bool colourGiven = false;  // --color, whose value may also be --depth's
+    bool invalidGiven = false;
     // The options of the fade's colours and style, which --announce and --decode take none of.
     std::vector<std::string> fadeOptions;
 };
@@ -227,6 +228,9 @@ ParseResult Settle(Given given) {
     if (given.decode) {
         // The wave decides how a terminal line's rows are read; the rest of the fade does not matter.
         std::erase(given.fadeOptions, "--wavy");
+        // A line of the format is all that is read: no announcement, and no bytes replaced.
+        if (given.announce) given.fadeOptions.push_back("--announce");
+        if (given.invalidGiven) given.fadeOptions.push_back("--invalid");
         if (!given.fadeOptions.empty())
             return "hue-fade: --decode reads text back and takes no " + Joined(given.fadeOptions);
         if (command.preview) return std::string("hue-fade: --decode reads the ansi format, not the preview");
@@ -432,6 +436,7 @@ ParseResult ParseCommandLine(std::span<const std::string_view> arguments) {
             const auto mode = Lookup(kInvalidModes, *word);
             if (!mode) return "hue-fade: unknown --invalid '" + std::string(*word) + "' (error or replace)";
             command.settings.invalid = *mode;
+            given.invalidGiven = true;
         } else if (name == "--input") {
             const auto file = value();
             if (!file || file->empty())

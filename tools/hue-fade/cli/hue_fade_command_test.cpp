@@ -306,6 +306,8 @@ TEST(HueFadeCommand, BadCommandLinesAreRefusedWithOneLineAndStatusTwo) {
          "write it into the template"},
         {{"--announce", "--ramp", "minimessage", "x"}, "--announce takes no --ramp"},
         {{"--decode", "--colours", "FF0000,0000FF", "x"}, "--decode reads text back and takes no --colours"},
+        {{"--decode", "--announce", "x"}, "--decode reads text back and takes no --announce"},
+        {{"--decode", "--invalid=replace", "x"}, "--decode reads text back and takes no --invalid"},
         {{"--decode", "--preview", "x"}, "--decode reads the ansi format, not the preview"},
         {{"--decode", "--format", "template", "--template", "{hex}{text}", "x"},
          "reading back needs a literal"},
