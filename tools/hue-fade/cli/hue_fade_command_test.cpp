@@ -307,6 +307,8 @@ TEST(HueFadeCommand, BadCommandLinesAreRefusedWithOneLineAndStatusTwo) {
         {{"--announce", "--ramp", "minimessage", "x"}, "--announce takes no --ramp"},
         {{"--decode", "--colours", "FF0000,0000FF", "x"}, "--decode reads text back and takes no --colours"},
         {{"--decode", "--announce", "x"}, "--decode reads text back and takes no --announce"},
+        {{"--format", "template", "--template", "\xFF{text}", "x"}, "--template is not valid UTF-8"},
+        {{"--decode", "--format", "template", "--template", "{text}\xC3", "x"}, "--template is not valid UTF-8"},
         {{"--decode", "--invalid=replace", "x"}, "--decode reads text back and takes no --invalid"},
         {{"--decode", "--preview", "x"}, "--decode reads the ansi format, not the preview"},
         {{"--decode", "--format", "template", "--template", "{hex}{text}", "x"},

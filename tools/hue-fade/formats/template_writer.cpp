@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "fade/utf8.h"
 #include "tools/hue-fade/bytes/ascii_copy.h"
 #include "tools/hue-fade/bytes/hex_digits.h"
 #include "tools/hue-fade/bytes/put.h"
@@ -25,6 +26,8 @@ constexpr std::pair<std::string_view, TemplateWriter::Slot> kPlaceholders[] = {
 }  // namespace
 
 TemplateWriter::Parsed TemplateWriter::Parse(std::string_view runTemplate) {
+    // Its literals are written into every line as they stand.
+    if (!IsValidUtf8(runTemplate)) return std::string("--template is not valid UTF-8");
     std::vector<Piece> pieces;
     auto literal = [&pieces]() -> std::string& {
         if (pieces.empty() || pieces.back().slot != Slot::Literal) pieces.push_back({Slot::Literal, {}});
