@@ -212,6 +212,27 @@ TEST(HueFadeCommand, CutsTextAndInputIntoTheSameLines) {
     }
 }
 
+// A byte order mark before an input is no part of its text: not even an empty line of its own.
+TEST(HueFadeCommand, DropsAByteOrderMarkBeforeEachInput) {
+    const std::string mark = "\xEF\xBB\xBF";
+    const std::vector<std::string> options = {"--format", "legacy", "--colours", "0A141E,0A141E"};
+    const std::map<std::string, std::string> files = {
+        {"a", mark + "ab\ncd"}, {"b", mark}, {"c", mark + "\n"}};
+    for (const auto& [inputs, out] : std::vector<std::pair<std::vector<std::string>, std::string>>{
+             {{"a", "a"}, "&#0A141Eab\n&#0A141Ecd\n&#0A141Eab\n&#0A141Ecd\n"},
+             {{"b"}, ""},
+             {{"c", "b", "c"}, "\n\n"},
+         }) {
+        std::vector<std::string> arguments = options;
+        for (const std::string& input : inputs) arguments.insert(arguments.end(), {"--input", input});
+        SCOPED_TRACE(::testing::PrintToString(arguments));
+        const Outcome outcome = RunHueFade(arguments, "", files);
+        EXPECT_EQ(outcome.out, out);
+        EXPECT_EQ(outcome.status, 0) << outcome.err;
+    }
+    EXPECT_EQ(RunHueFade(options, mark).out, "");
+}
+
 TEST(HueFadeCommand, CountsCodePoints) {
     const Outcome outcome = RunHueFade({"\xF0\x9F\x98\x80\xC3\xA9"});
     EXPECT_EQ(outcome.out, "<Font Color=#00FF00>\xF0\x9F\x98\x80<Font Color=#0000FF>\xC3\xA9\n");
@@ -308,7 +329,8 @@ TEST(HueFadeCommand, BadCommandLinesAreRefusedWithOneLineAndStatusTwo) {
         {{"--decode", "--colours", "FF0000,0000FF", "x"}, "--decode reads text back and takes no --colours"},
         {{"--decode", "--announce", "x"}, "--decode reads text back and takes no --announce"},
         {{"--format", "template", "--template", "\xFF{text}", "x"}, "--template is not valid UTF-8"},
-        {{"--decode", "--format", "template", "--template", "{text}\xC3", "x"}, "--template is not valid UTF-8"},
+        {{"--decode", "--format", "template", "--template", "{text}\xC3", "x"},
+         "--template is not valid UTF-8"},
         {{"--decode", "--invalid=replace", "x"}, "--decode reads text back and takes no --invalid"},
         {{"--decode", "--preview", "x"}, "--decode reads the ansi format, not the preview"},
         {{"--decode", "--format", "template", "--template", "{hex}{text}", "x"},

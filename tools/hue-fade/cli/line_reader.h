@@ -27,6 +27,8 @@ class LineReader {
             return LineTo(static_cast<const char*>(newline));
         return NextAfterReading();
     }
+    // Whether the line Next() gave last had no newline after it: the input's last.
+    bool LastLineUnended() const { return ended_; }
     bool Failed() const { return error_ != 0; }
     int Error() const { return error_; }
 

@@ -180,6 +180,8 @@ bool TakeInput(const std::string& name, bool named, LineTaker& taker, StandardOu
     hue::LineReader lines(fd, output.buffer);
     const auto lineName = [&] { return where + "line " + std::to_string(lineNumber); };
     while (const std::optional<std::string_view> line = lines.Next()) {
+        // A byte order mark alone, as some editors save an empty file, is no line.
+        if (lineNumber == 0 && *line == hue::kByteOrderMark && lines.LastLineUnended()) break;
         ++lineNumber;
         allGood = taker.Take(*line, lineNumber == 1, lineName) && allGood;
     }
