@@ -21,10 +21,12 @@ Delivery DeliverChatLine(WindowSystem& windows, std::string_view clientText,
     const auto failed = [&] {
         return windows.IsWindow(input) ? Delivery::NotAnswered : Delivery::RoomClosed;
     };
-    if (!windows.SendMessageTimeoutA(input, kWmSetText, 0, reinterpret_cast<std::intptr_t>(text.c_str()),
-                                     flags, timeout)) {
-        return failed();
-    }
+    const std::optional<std::intptr_t> set = windows.SendMessageTimeoutA(
+        input, kWmSetText, 0, reinterpret_cast<std::intptr_t>(text.c_str()), flags, timeout);
+    if (!set) return failed();
+    // An edit control answers FALSE when it could not take the text: the box holds what it held
+    // before, which Enter would post.
+    if (*set == 0) return Delivery::NotTaken;
     if (!windows.SendMessageTimeoutA(input, kWmChar, kEnterCharacter, 0, flags, timeout)) return failed();
     return Delivery::Posted;
 }

@@ -32,6 +32,7 @@ enum class Delivery {
     NoChatRoom,   // no chat room or no input box: nothing was sent
     RoomClosed,   // the input box went away while the line was on its way
     NotAnswered,  // the client did not handle a message within the patience: no Enter was sent
+    NotTaken,     // the input box answered that it could not take the text: no Enter was sent
     TooLong,      // longer than kLongestLineBytes: nothing was sent
 };
 

@@ -45,7 +45,9 @@ void ChatLineSender::Run() {
         busy_ = true;
         lock.unlock();
         const Delivery delivery = SendChatLine(windows_, line, patience_);
-        if ((delivery == Delivery::NotAnswered || delivery == Delivery::TooLong) && onNotPosted_)
+        if ((delivery == Delivery::NotAnswered || delivery == Delivery::NotTaken ||
+             delivery == Delivery::TooLong) &&
+            onNotPosted_)
             onNotPosted_(delivery);
         lock.lock();
         busy_ = false;

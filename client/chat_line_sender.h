@@ -18,7 +18,8 @@ namespace hue {
 class ChatLineSender {
   public:
     // Called on the sender's thread for every line that was not posted although a chat room was
-    // there: too long for the client (nothing went), or not answered for (no Enter went).
+    // there: too long for the client (nothing went), or not answered for or not taken by its input
+    // box (no Enter went).
     using OnNotPosted = std::function<void(Delivery)>;
 
     ChatLineSender(WindowSystem& windows, OnNotPosted onNotPosted,

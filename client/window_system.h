@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -25,10 +26,12 @@ class WindowSystem {
     virtual int GetWindowTextLengthA(WindowHandle window) = 0;
     // Copies at most capacity - 1 bytes of the caption and a NUL; returns the number copied.
     virtual int GetWindowTextA(WindowHandle window, char* buffer, int capacity) = 0;
-    // Sends a message and waits for it to be handled, at most `timeoutMilliseconds`. Returns false
-    // when the message was not handled in that time, or the window is gone.
-    virtual bool SendMessageTimeoutA(WindowHandle window, unsigned message, std::uintptr_t wParam,
-                                     std::intptr_t lParam, unsigned flags, unsigned timeoutMilliseconds) = 0;
+    // Sends a message and waits for it to be handled, at most `timeoutMilliseconds`: what the window
+    // answered, or nothing when the message was not handled in that time, or the window is gone.
+    virtual std::optional<std::intptr_t> SendMessageTimeoutA(WindowHandle window, unsigned message,
+                                                             std::uintptr_t wParam, std::intptr_t lParam,
+                                                             unsigned flags,
+                                                             unsigned timeoutMilliseconds) = 0;
     // Whether the handle still names a window.
     virtual bool IsWindow(WindowHandle window) = 0;
 

@@ -11,6 +11,7 @@ namespace hue::ui {
 // stop the window, and `Text1` keeps the line, so one more press sends it again.
 enum class Notice {
     NotAnswered,  // the chat client did not answer
+    NotTaken,     // the chat room's input box did not take the line
     TooLong,      // longer than the chat client can be handed
     OutOfMemory,  // the fade could not get its memory
 };
@@ -18,6 +19,7 @@ enum class Notice {
 // The notice for a line the chat sender could not post, if any: without a chat room nothing is said.
 constexpr std::optional<Notice> NoticeOf(Delivery delivery) {
     if (delivery == Delivery::NotAnswered) return Notice::NotAnswered;
+    if (delivery == Delivery::NotTaken) return Notice::NotTaken;
     if (delivery == Delivery::TooLong) return Notice::TooLong;
     return std::nullopt;
 }
@@ -33,6 +35,10 @@ constexpr NoticeText TextOf(Notice notice) {
             return {"Line not posted",
                     "The chat room did not answer, so the line was not posted. Press the button again to "
                     "send it."};
+        case Notice::NotTaken:
+            return {"Line not posted",
+                    "The chat room's input box did not take the line, so it was not posted. Press the button "
+                    "again to send it."};
         case Notice::TooLong:
             return {"Line too long",
                     "This line is too long for the chat room, so it was not sent. Shorten it and press "

@@ -16,8 +16,9 @@ using Clock = std::chrono::steady_clock;
 // under the lock, so the test can look at it while the sender waits.
 class GatedClient : public test::FakeWindowTree {
   public:
-    bool SendMessageTimeoutA(WindowHandle window, unsigned message, std::uintptr_t wParam,
-                             std::intptr_t lParam, unsigned flags, unsigned timeout) override {
+    std::optional<std::intptr_t> SendMessageTimeoutA(WindowHandle window, unsigned message,
+                                                     std::uintptr_t wParam, std::intptr_t lParam,
+                                                     unsigned flags, unsigned timeout) override {
         std::unique_lock lock(mutex);
         ++waiting;
         gateChanged.notify_all();

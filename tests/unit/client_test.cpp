@@ -227,14 +227,19 @@ TEST_F(ClientBridge, WhatBecameOfTheLineIsReported) {
     const WindowHandle input = tree.InputBoxOf(room);
     EXPECT_EQ(DeliverChatLine(tree, "hi", std::chrono::milliseconds(5)), Delivery::Posted);
     EXPECT_EQ(tree.timeouts.back(), 5u);
+    // A box that does not take the text gets no Enter, which would post what it held before.
+    tree.At(input).refusesText = true;
+    EXPECT_EQ(SendChatLine(tree, "refused"), Delivery::NotTaken);
+    EXPECT_EQ(tree.At(input).received.back(), (ReceivedMessage{kWmSetText, 0, "refused"}));
+    tree.At(input).refusesText = false;
     tree.At(input).hung = true;
     EXPECT_EQ(SendChatLine(tree, "hi"), Delivery::NotAnswered);
     // A box that is gone by the time its message fails: the room was closed, nobody to tell.
     struct ClosingTree : FakeWindowTree {
-        bool SendMessageTimeoutA(WindowHandle window, unsigned, std::uintptr_t, std::intptr_t, unsigned,
-                                 unsigned) override {
+        std::optional<std::intptr_t> SendMessageTimeoutA(WindowHandle window, unsigned, std::uintptr_t,
+                                                         std::intptr_t, unsigned, unsigned) override {
             Remove(window);
-            return false;
+            return std::nullopt;
         }
     } closing;
     closing.AddChatRoom(closing.AddClient());

@@ -177,10 +177,16 @@ class FakeChatLink : public ui::ChatLink, public CallLog {
 
   public:
     // Lines posted to the chat room, as ANSI bytes.
+    // The lines posted in the room: each text put in its input box, and Enter pressed after it.
     std::vector<std::string> Posted() {
         std::vector<std::string> lines;
+        std::optional<std::string> inBox;
         for (const auto& message : client.At(client.InputBoxOf(room)).received) {
-            if (message.message == kWmSetText) lines.push_back(message.text);
+            if (message.message == kWmSetText) inBox = message.text;
+            if (message.message == kWmChar && message.wParam == kEnterCharacter && inBox) {
+                lines.push_back(*inBox);
+                inBox.reset();
+            }
         }
         return lines;
     }

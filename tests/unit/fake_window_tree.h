@@ -39,6 +39,7 @@ class FakeWindowTree : public WindowSystem {
         // withdrawn.
         unsigned answersAfter = 0;
         bool begunWhenWaitEnds = false;
+        bool refusesText = false;  // answers WM_SETTEXT with FALSE, as an edit control short of room
         std::function<void(Window&)> afterLengthRead;  // lets a caption change between the two reads
     };
 
@@ -108,19 +109,22 @@ class FakeWindowTree : public WindowSystem {
         buffer[copied] = '\0';
         return static_cast<int>(copied);
     }
-    bool SendMessageTimeoutA(WindowHandle window, unsigned message, std::uintptr_t wParam,
-                             std::intptr_t lParam, unsigned, unsigned timeout) override {
+    std::optional<std::intptr_t> SendMessageTimeoutA(WindowHandle window, unsigned message,
+                                                     std::uintptr_t wParam, std::intptr_t lParam, unsigned,
+                                                     unsigned timeout) override {
         const auto found = windows_.find(window);
-        if (found == windows_.end() || found->second.hung) return false;
+        if (found == windows_.end() || found->second.hung) return std::nullopt;
         timeouts.push_back(timeout);
         const bool answered = found->second.answersAfter <= timeout;
-        if (!answered && !found->second.begunWhenWaitEnds) return false;
+        if (!answered && !found->second.begunWhenWaitEnds) return std::nullopt;
         ReceivedMessage received{message, wParam, {}};
         if (message == kWmSetText) received.text = reinterpret_cast<const char*>(lParam);
         found->second.received.push_back(received);
         log_.emplace_back(window, received);
         if (onMessage) onMessage(window, received);
-        return answered;
+        if (!answered) return std::nullopt;
+        // WM_SETTEXT answers TRUE when the text was set; WM_CHAR answers 0.
+        return message == kWmSetText && !found->second.refusesText ? 1 : 0;
     }
 
     bool IsWindow(WindowHandle window) override { return windows_.contains(window); }

@@ -188,6 +188,7 @@ TEST(SendActions, ALineThatCannotBePostedIsRefusedWithANotice) {
         bool hung;
         bool outOfMemory;
         std::optional<Notice> notice;
+        bool textRefused = false;  // by the input box, as an edit control short of room answers
     };
     const std::size_t plainLongest = (kLongestLineBytes - 3) / 21;     // after the "<b>" style tag
     const std::size_t wavyLongest = (kLongestLineBytes - 3) * 2 / 53;  // 26.5 bytes per character
@@ -199,6 +200,7 @@ TEST(SendActions, ALineThatCannotBePostedIsRefusedWithANotice) {
         {"longest wavy line", wavyLongest, true, false, false, std::nullopt},
         {"wavy, one more character", wavyLongest + 1, true, false, false, Notice::TooLong},
         {"client does not answer", 5, false, true, false, Notice::NotAnswered},
+        {"input box does not take the text", 5, false, false, false, Notice::NotTaken, true},
         {"no memory for the fade", 5, false, false, true, Notice::OutOfMemory},
     };
     for (const Row& row : rows) {
@@ -207,6 +209,7 @@ TEST(SendActions, ALineThatCannotBePostedIsRefusedWithANotice) {
         form.texts[Text1] = Text(row.length, U'x');
         form.texts[Text2] = U"<b>";
         form.client.At(form.client.InputBoxOf(form.room)).hung = row.hung;
+        form.client.At(form.client.InputBoxOf(form.room)).refusesText = row.textRefused;
         form.failAllocation = row.outOfMemory;
         EXPECT_NO_THROW(OnClick(form, row.wavy ? SSCommand2 : SSCommand1));
         EXPECT_EQ(form.notices, row.notice ? std::vector<Notice>{*row.notice} : std::vector<Notice>{});

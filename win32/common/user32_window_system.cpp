@@ -50,12 +50,15 @@ int User32WindowSystem::GetWindowTextA(WindowHandle window, char* buffer, int ca
     return ::GetWindowTextA(ToHwnd(window), buffer, capacity);
 }
 
-bool User32WindowSystem::SendMessageTimeoutA(WindowHandle window, unsigned message, std::uintptr_t wParam,
-                                             std::intptr_t lParam, unsigned flags,
-                                             unsigned timeoutMilliseconds) {
+std::optional<std::intptr_t> User32WindowSystem::SendMessageTimeoutA(WindowHandle window, unsigned message,
+                                                                     std::uintptr_t wParam,
+                                                                     std::intptr_t lParam, unsigned flags,
+                                                                     unsigned timeoutMilliseconds) {
     DWORD_PTR result = 0;
-    return ::SendMessageTimeoutA(ToHwnd(window), message, wParam, lParam, flags, timeoutMilliseconds,
-                                 &result) != 0;
+    if (::SendMessageTimeoutA(ToHwnd(window), message, wParam, lParam, flags, timeoutMilliseconds, &result) ==
+        0)
+        return std::nullopt;
+    return static_cast<std::intptr_t>(result);
 }
 
 bool User32WindowSystem::IsWindow(WindowHandle window) { return ::IsWindow(ToHwnd(window)) != FALSE; }

@@ -12,8 +12,9 @@ class User32WindowSystem final : public WindowSystem {
                                const char* windowName) override;
     int GetWindowTextLengthA(WindowHandle window) override;
     int GetWindowTextA(WindowHandle window, char* buffer, int capacity) override;
-    bool SendMessageTimeoutA(WindowHandle window, unsigned message, std::uintptr_t wParam,
-                             std::intptr_t lParam, unsigned flags, unsigned timeoutMilliseconds) override;
+    std::optional<std::intptr_t> SendMessageTimeoutA(WindowHandle window, unsigned message,
+                                                     std::uintptr_t wParam, std::intptr_t lParam,
+                                                     unsigned flags, unsigned timeoutMilliseconds) override;
     bool IsWindow(WindowHandle window) override;
     std::string Utf8ToAnsi(std::string_view utf8) override;
     std::string AnsiToUtf8(std::string_view ansi) override;
