@@ -123,8 +123,8 @@ void OnExit(EventLoop& events, ChatLink& chat) {
 
 void Pause(EventLoop& events, double seconds) {
     const Clock::time_point start = events.Now();
-    const auto deadline =
-        start + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
+    // Rounded up: a pause never ends before its time.
+    const auto deadline = start + std::chrono::ceil<Clock::duration>(std::chrono::duration<double>(seconds));
     while (events.Now() < deadline) {
         events.ProcessPendingEvents();
         events.WaitForEvents(deadline);
