@@ -255,8 +255,12 @@ ParseResult Settle(Given given) {
     }
     const bool fits = given.step || command.settings.maxLength;
     if (fits && written.format == OutputFormat::Chat) {
-        return std::string(
-            "hue-fade: the chat format gives every character its own tag: leave out --step and --max-length");
+        // Only the options given, so the page shows the message beside the control that set one.
+        const std::string_view options = !command.settings.maxLength ? "--step"
+                                         : !given.step               ? "--max-length"
+                                                                     : "--step and --max-length";
+        return "hue-fade: the chat format gives every character its own tag: leave out " +
+               std::string(options);
     }
     if (given.step) ramp.step = *given.step;
     if (command.settings.maxLength && written.format == OutputFormat::Ansi && written.wavy)
