@@ -36,32 +36,54 @@ const previewRuns = (() => {
   const SIXTEEN = {30: '000000', 31: 'CD0000', 32: '00CD00', 33: 'CDCD00', 34: '0000EE', 35: 'CD00CD', 36: '00CDCD',
     37: 'E5E5E5', 90: '7F7F7F', 91: 'FF0000', 92: '00FF00', 93: 'FFFF00', 94: '5C5CFF', 95: 'FF00FF', 96: '00FFFF',
     97: 'FFFFFF'};
+  const hex = (v) => v.toString(16).padStart(2, '0');
   function paletteColour(n) {
-    const hex = (v) => v.toString(16).padStart(2, '0');
     if (n >= 232) return hex(8 + 10 * (n - 232)).repeat(3);
     const levels = [0, 95, 135, 175, 215, 255];
     const c = n - 16;
     return hex(levels[Math.floor(c / 36)]) + hex(levels[Math.floor(c / 6) % 6]) + hex(levels[c % 6]);
   }
 
-  // The terminal form's runs: each colour's SGR sequence, its text, then a reset.
+  // The terminal form's runs: before each, an SGR sequence (a reset, the style, the colour), and the
+  // text in that colour and style up to the next; a reset ends the line.
+  const SGR_STYLES = {1: ['fontWeight', 'bold'], 3: ['fontStyle', 'italic'], 4: ['textDecoration', 'underline'],
+    9: ['textDecoration', 'line-through']};
   function* terminalRuns(text) {
-    const pattern = /\x1b\[0;([0-9;]+)m([^\x1b]*)\x1b\[0m|([^\x1b]+)/g;
+    const pattern = /\x1b\[([0-9;]*)m|[^\x1b]+/g;
+    let colour = null;
+    let style = {};
     let match;
     while ((match = pattern.exec(text))) {
-      if (match[3] !== undefined) {
-        yield match[3];
+      if (match[1] === undefined) {
+        if (!colour && Object.keys(style).length === 0) {
+          yield match[0];
+          continue;
+        }
+        const span = document.createElement('span');
+        if (colour) span.style.color = '#' + colour;
+        Object.assign(span.style, style);
+        span.textContent = match[0];
+        yield span;
         continue;
       }
-      const codes = match[1].split(';').map(Number);
-      let colour = null;
-      if (codes[0] === 38 && codes[1] === 2) colour = codes.slice(2, 5).map((v) => v.toString(16).padStart(2, '0')).join('');
-      else if (codes[0] === 38 && codes[1] === 5) colour = paletteColour(codes[2]);
-      else if (SIXTEEN[codes[codes.length - 1]]) colour = SIXTEEN[codes[codes.length - 1]];
-      const span = document.createElement('span');
-      if (colour) span.style.color = '#' + colour;
-      span.textContent = match[2];
-      yield span;
+      const codes = match[1] === '' ? [0] : match[1].split(';').map(Number);
+      for (let i = 0; i < codes.length; ++i) {
+        const code = codes[i];
+        if (code === 0) {
+          colour = null;
+          style = {};
+        } else if (SGR_STYLES[code]) {
+          style[SGR_STYLES[code][0]] = SGR_STYLES[code][1];
+        } else if (code === 38 && codes[i + 1] === 2) {
+          colour = codes.slice(i + 2, i + 5).map(hex).join('');
+          i += 4;
+        } else if (code === 38 && codes[i + 1] === 5) {
+          colour = paletteColour(codes[i + 2]);
+          i += 2;
+        } else if (SIXTEEN[code]) {
+          colour = SIXTEEN[code];
+        }
+      }
     }
   }
 

@@ -146,6 +146,52 @@ withPage('a link keeps the settings of long text but leaves the text out, and sa
   assert.equal(await page.$eval('#text-note', (e) => e.textContent), '');
 });
 
+withPage('the terminal preview colours and styles each run as the html preview does', async (page) => {
+  const runs = () => page.$$eval('#preview span', (spans) => spans.filter((span) => span.textContent)
+      .map((span) => [span.textContent, getComputedStyle(span).color, getComputedStyle(span).fontWeight]));
+  const html = await runs();
+  assert.equal(html.map(([text]) => text).join(''), 'ab cd');
+  await page.select('#format', 'ansi');
+  await page.waitForFunction(() => document.getElementById('preview').classList.contains('terminal'),
+      {timeout: DEADLINE_MS});
+  assert.deepEqual(await runs(), html);
+  // At 256 colours, the palette's: still every character in a coloured, bold run, and no escape shown.
+  await page.select('#depth', '256');
+  await page.waitForFunction((before) => [...document.querySelectorAll('#preview span')]
+      .map((span) => span.style.color).join() !== before, {timeout: DEADLINE_MS}, html.map(([, colour]) => colour).join());
+  const palette = await runs();
+  assert.equal(palette.map(([text]) => text).join(''), 'ab cd');
+  assert.ok(palette.every(([, colour, weight]) => colour !== 'rgb(0, 0, 0)' && weight === '700'), String(palette));
+}, 'text=ab%20cd&colours=FF0000,0000FF&style=bold&format=html');
+
+withPage('a zero byte in a link\'s value is refused beside its control, not read as more options',
+    async (page) => {
+      assert.match(await page.$eval('#template-error', (e) => e.textContent), /--template holds a zero byte/);
+      assert.equal(await outputText(page), '');
+    }, 'format=template&template=%7Btext%7D%00--ramp%3Dchat');
+
+test('a colour field\'s own ampersand, percent sign or comma keeps the link whole', async (t) => {
+  if (session.skip) return skipLoudly(t, session.skip);
+  const {page} = await openPage(session.browser, 'colours=FF0000,0000FF&format=html');
+  await page.$eval('[data-role="hex"][data-index="0"]', (field) => {
+    field.value = 'F&%,000';
+    field.dispatchEvent(new Event('input', {bubbles: true}));
+  });
+  await page.waitForFunction(() => location.hash.includes('colours=F%26%25%20000,0000FF'), {timeout: DEADLINE_MS});
+  const colourError = (p) => p.$eval('#colours-error', (e) => e.textContent);
+  assert.match(await colourError(page), /'F&% 000' is not six hex digits/);
+  const url = page.url();
+  await page.close();
+  const again = await session.browser.newPage();
+  await again.goto(url);
+  await again.waitForSelector('body[data-ready="1"]', {timeout: DEADLINE_MS});
+  assert.equal(await again.$eval('[data-role="hex"][data-index="0"]', (e) => e.value), 'F&% 000');
+  assert.equal(await again.$$eval('[data-role="hex"]', (fields) => fields.length), 2);
+  assert.equal(await again.$eval('#format', (e) => e.value), 'html');
+  assert.match(await colourError(again), /'F&% 000' is not six hex digits/);
+  await again.close();
+});
+
 withPage('the preview draws what comes into view, and scrolls to the end of the text', async (page) => {
   const text = 'Each line of the preview, drawn as it comes into view.\n'.repeat(400).trimEnd();
   await page.$eval('#text', (area, text) => {
