@@ -60,7 +60,9 @@ function fragmentOf() {
   if (state.text !== DEFAULT_TEXT && state.text.length < LONG_TEXT) {
     parts.push('text=' + encodeURIComponent(state.text));
   }
-  if (state.colours.join(',') !== DEFAULT_COLOURS.join(',')) parts.push('colours=' + state.colours.join(','));
+  if (state.colours.join(',') !== DEFAULT_COLOURS.join(',')) {
+    parts.push('colours=' + state.colours.map(encodeURIComponent).join(','));
+  }
   for (const [list, values] of [[OPTIONS, state.options], [VIEW, state.view]]) {
     for (const [name, fallback] of list) {
       if (values[name] !== fallback) parts.push(name + '=' + encodeURIComponent(values[name]));
@@ -186,7 +188,8 @@ coloursList.addEventListener('input', (event) => {
     state.colours[index] = event.target.value.slice(1).toUpperCase();
     coloursList.querySelector(`[data-role="hex"][data-index="${index}"]`).value = state.colours[index];
   } else if (role === 'hex') {
-    state.colours[index] = event.target.value;
+    // A comma would part the field's colour in two: it is no part of a colour.
+    state.colours[index] = event.target.value.replaceAll(',', ' ');
     if (/^#?[0-9a-fA-F]{6}$/.test(event.target.value)) {
       coloursList.querySelector(`[data-role="picker"][data-index="${index}"]`).value =
           '#' + event.target.value.replace('#', '').toLowerCase();

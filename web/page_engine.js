@@ -16,6 +16,13 @@ function fadeJobs(engine, jobs, text) {
   const {written} = encoder.encodeInto(text, engine.HEAPU8.subarray(textAt));
   const results = [];
   for (const {args, limit} of jobs) {
+    // The engine takes its arguments ended by zero bytes, as a command line holds none: a value with
+    // one (from a link) would split into arguments of its own.
+    const held = args.find((a) => a.includes('\0'));
+    if (held) {
+      results.push({ok: false, text: 'hue-fade: ' + held.split('=')[0] + ' holds a zero byte', cut: false});
+      break;
+    }
     const argBytes = encoder.encode(args.map((a) => a + '\0').join(''));
     const buffer = engine._hue_fade_buffer(written + argBytes.length);
     engine.HEAPU8.set(argBytes, buffer + written);
