@@ -12,6 +12,10 @@ namespace {
 using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
 
+// How long a test waits for the sender to be done: the wait ends as soon as it is, and converting a
+// line of a megabyte under the sanitizers on a busy machine has taken over ten seconds.
+constexpr auto kDone = 120s;
+
 // A chat client that handles no message until the test opens its gate; the tree is only touched
 // under the lock, so the test can look at it while the sender waits.
 class GatedClient : public test::FakeWindowTree {
@@ -53,12 +57,12 @@ TEST(ChatLineSender, HandsOverAtOnceAndPostsInOrderOnceTheClientAnswers) {
     for (const char* line : {"one", "two", "three"}) sender.Send(line);
     {
         std::unique_lock lock(client.mutex);
-        ASSERT_TRUE(client.gateChanged.wait_for(lock, 10s, [&] { return client.waiting == 1; }));
+        ASSERT_TRUE(client.gateChanged.wait_for(lock, kDone, [&] { return client.waiting == 1; }));
     }
     EXPECT_TRUE(client.Posted(room).empty());
     EXPECT_FALSE(sender.Finish(Clock::now() + 50ms)) << "the client has not answered yet";
     client.Open();
-    EXPECT_TRUE(sender.Finish(Clock::now() + 10s));
+    EXPECT_TRUE(sender.Finish(Clock::now() + kDone));
     EXPECT_EQ(client.Posted(room), (std::vector<std::string>{"one", "two", "three"}));
     const auto messages = client.AllMessages();
     ASSERT_EQ(messages.size(), 6u);
@@ -73,11 +77,11 @@ TEST(ChatLineSender, AnUnansweredLineIsReportedAndTheNextOneIsTriedAfresh) {
     ChatLineSender sender(client, [&](Delivery) { ++reported; });
     client.At(client.InputBoxOf(room)).hung = true;
     sender.Send("lost");
-    EXPECT_TRUE(sender.Finish(Clock::now() + 10s));
+    EXPECT_TRUE(sender.Finish(Clock::now() + kDone));
     EXPECT_EQ(reported, 1);
     client.At(client.InputBoxOf(room)).hung = false;
     sender.Send("found");
-    EXPECT_TRUE(sender.Finish(Clock::now() + 10s));
+    EXPECT_TRUE(sender.Finish(Clock::now() + kDone));
     EXPECT_EQ(reported, 1);
     ASSERT_EQ(client.At(client.InputBoxOf(room)).received.size(), 2u);
     EXPECT_EQ(client.At(client.InputBoxOf(room)).received[0].text, "found");
@@ -97,7 +101,7 @@ TEST(ChatLineSender, ALineTooLongForTheClientIsReportedAndTheOthersGo) {
     sender.Send("before");
     sender.Send(std::string(kLongestLineBytes + 1, 'x'));
     sender.Send("after");
-    EXPECT_TRUE(sender.Finish(Clock::now() + 10s));
+    EXPECT_TRUE(sender.Finish(Clock::now() + kDone));
     EXPECT_EQ(reported, std::vector<Delivery>{Delivery::TooLong});
     const auto& received = client.At(client.InputBoxOf(room)).received;
     ASSERT_EQ(received.size(), 4u);
@@ -121,7 +125,7 @@ TEST(ChatLineSender, LinesWithoutARoomAreDroppedQuietly) {
     int reported = 0;
     ChatLineSender sender(client, [&](Delivery) { ++reported; });
     sender.Send("nowhere");
-    EXPECT_TRUE(sender.Finish(Clock::now() + 10s));
+    EXPECT_TRUE(sender.Finish(Clock::now() + kDone));
     EXPECT_EQ(reported, 0);
 }
 
