@@ -23,6 +23,18 @@ inline char* WriteCaretForm(char* out, char32_t c) {
     return out;
 }
 
+// The length of the caret form WriteCaretForm writes that starts `text` ("^G", "^?", or "M-^E" for a
+// C1 control), or 0; for text of any character type.
+template <class TextView>
+std::size_t CaretFormAtStart(TextView text) {
+    const auto controlLetter = [text](std::size_t at) {
+        return at < text.size() && text[at] >= '@' && text[at] <= '_';
+    };
+    if (text.size() >= 2 && text[0] == '^' && (controlLetter(1) || text[1] == '?')) return 2;
+    if (text.size() >= 4 && text[0] == 'M' && text[1] == '-' && text[2] == '^' && controlLetter(3)) return 4;
+    return 0;
+}
+
 // The length of that caret form, which is also the columns a terminal gives it.
 inline int CaretFormLength(char32_t c) { return c >= 0x80 ? 4 : 2; }
 

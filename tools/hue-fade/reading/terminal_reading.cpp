@@ -47,17 +47,6 @@ Text BlankTextFor(TextView group) {
     return Text(static_cast<std::size_t>(blank.count), static_cast<char32_t>(blank.character));
 }
 
-// The length of the caret form that starts at `at` ("^G", "^?", or "M-^E" for a C1 control), or 0.
-std::size_t CaretFormAt(TextView row, std::size_t at) {
-    const auto controlLetter = [row](std::size_t i) {
-        return i < row.size() && row[i] >= '@' && row[i] <= '_';
-    };
-    const TextView rest = row.substr(at);
-    if (rest.starts_with(U"^") && (controlLetter(at + 1) || rest.starts_with(U"^?"))) return 2;
-    if (rest.starts_with(U"M-^") && controlLetter(at + 3)) return 4;
-    return 0;
-}
-
 // How a wavy line's rows are cut into groups: as they come, or with a control character's caret form
 // as one group.
 enum class CaretForms { AsTheyCome, AsOneGroup };
@@ -96,7 +85,7 @@ std::optional<Text> MergeRows(const std::array<Text, 3>& texts, Grouping groupin
             return std::nullopt;
         }
         const std::size_t caretForm =
-            caretForms == CaretForms::AsOneGroup ? CaretFormAt(own.text, own.at) : 0;
+            caretForms == CaretForms::AsOneGroup ? CaretFormAtStart(own.text.substr(own.at)) : 0;
         const TextView characters = caretForm ? own.text.substr(own.at, caretForm) : own.NextGroup(grouping);
         text += characters;
         own.at += characters.size();
