@@ -65,31 +65,12 @@ std::optional<Value> Lookup(const std::array<std::pair<std::string_view, Value>,
     return std::nullopt;
 }
 
-// The word of a value of such a list.
-template <class Value, std::size_t N>
-std::string_view NameOf(const std::array<std::pair<std::string_view, Value>, N>& table, Value value) {
-    for (const auto& [word, known] : table) {
-        if (known == value) return word;
-    }
-    return {};
-}
-
 constexpr std::array<std::pair<std::string_view, TextStyle>, 5> kStyles = {
     {{"bold", TextStyle::Bold},
      {"italic", TextStyle::Italic},
      {"strike", TextStyle::Strike},
      {"underline", TextStyle::Underline},
      {"none", TextStyle::None}}};
-constexpr std::array<std::pair<std::string_view, OutputFormat>, 9> kFormats = {
-    {{"chat", OutputFormat::Chat},
-     {"html", OutputFormat::Html},
-     {"bbcode", OutputFormat::BbCode},
-     {"ansi", OutputFormat::Ansi},
-     {"json", OutputFormat::Json},
-     {"minimessage", OutputFormat::MiniMessage},
-     {"legacy", OutputFormat::Legacy},
-     {"bukkit", OutputFormat::Bukkit},
-     {"template", OutputFormat::Template}}};
 constexpr std::array<std::pair<std::string_view, RampKind>, 2> kRamps = {
     {{"chat", RampKind::Chat}, {"minimessage", RampKind::MiniMessage}}};
 
@@ -136,8 +117,6 @@ std::optional<ColourValue> ParseChatColour(std::string_view text) {
     }
     return ComposeColour(bytes[0], bytes[1], bytes[2]);
 }
-
-std::string_view FormatName(OutputFormat format) { return NameOf(kFormats, format); }
 
 namespace {
 
@@ -429,7 +408,7 @@ ParseResult ParseCommandLine(std::span<const std::string_view> arguments) {
                     "bukkit or "
                     "template");
             }
-            given.format = Lookup(kFormats, *word);
+            given.format = Lookup(kFormatNames, *word);
             if (!given.format) {
                 return "hue-fade: unknown format '" + std::string(*word) +
                        "' (chat, html, bbcode, ansi, json, minimessage, legacy, bukkit or template)";

@@ -30,9 +30,6 @@ ParseResult ParseCommandLine(std::span<const std::string_view> arguments);
 // "RRGGBB" or "#RRGGBB", either case, read the way the chat reads a colour (red first).
 std::optional<ColourValue> ParseChatColour(std::string_view text);
 
-// The name --format takes for the format.
-std::string_view FormatName(OutputFormat format);
-
 extern const char kUsage[];
 
 }  // namespace hue

@@ -11,7 +11,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
-#include <span>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -20,7 +19,7 @@
 #include "tools/hue-fade/cli/file_sink.h"
 #include "tools/hue-fade/cli/line_reader.h"
 #include "tools/hue-fade/hue_fade.h"
-#include "tools/hue-fade/reading/text_reader.h"
+#include "tools/hue-fade/reading/lines_read_back.h"
 #include "tools/hue-fade/text/text_lines.h"
 
 namespace {
@@ -115,53 +114,34 @@ class InputFader final : public LineTaker {
     StandardOutput& output_;
 };
 
-// Reads faded lines back into their text; a wavy terminal line comes in three rows.
+// Reads faded lines back into their text.
 class InputReader final : public LineTaker {
   public:
     InputReader(const hue::FadeCommand& command, StandardOutput& output)
-        : reader_(command.settings.format, command.settings.grouping),
-          formatName_(hue::FormatName(command.settings.format.format)),
-          output_(output) {}
+        : reader_(command.settings.format, command.settings.grouping), output_(output) {}
 
     bool End(const LineName& where) override {
-        if (rows_.empty()) return true;
-        rows_.clear();
-        Report(output_, "hue-fade: " + where() + " ends inside a line of " +
-                            std::to_string(reader_.RowsPerLine()) + " rows");
+        if (reader_.End()) return true;
+        Report(output_, reader_.EndedInsideMessage(where()));
         return false;
     }
 
   private:
     bool Line(std::string_view line, const LineName& where) override {
-        if (reader_.RowsPerLine() == 1) return Read(std::span(&line, 1), where);
-        // A line's rows come one at a time, and each row's bytes only last until the next.
-        rows_.emplace_back(line);
-        if (rows_.size() < reader_.RowsPerLine()) return true;
-        const std::vector<std::string_view> rows(rows_.begin(), rows_.end());
-        const bool read = Read(rows, where);
-        rows_.clear();
-        return read;
-    }
-
-    // The text goes straight into the output, and stays there when the line is valid.
-    bool Read(std::span<const std::string_view> rows, const LineName& where) {
-        std::size_t room = 1;
-        for (const std::string_view row : rows) room += row.size();
-        char* const out = output_.buffer.Reserve(room);
-        char* const end = reader_.Read(rows, out);
-        if (!end) {
-            Report(output_, "hue-fade: " + where() + " is not valid " + std::string(formatName_));
-            return false;
+        switch (reader_.Take(line, output_.buffer)) {
+            case hue::LinesReadBack::Taken::Read:
+                output_.LineDone();
+                return true;
+            case hue::LinesReadBack::Taken::Waiting:
+                return true;
+            case hue::LinesReadBack::Taken::NotValid:
+                Report(output_, reader_.NotValidMessage(where()));
+                return false;
         }
-        *end = '\n';
-        output_.buffer.Commit(end + 1);
-        output_.LineDone();
-        return true;
+        return false;
     }
 
-    hue::TextReader reader_;
-    std::string_view formatName_;
-    std::vector<std::string> rows_;
+    hue::LinesReadBack reader_;
     StandardOutput& output_;
 };
 

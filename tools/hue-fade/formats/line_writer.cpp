@@ -9,6 +9,13 @@
 
 namespace hue {
 
+std::string_view FormatName(OutputFormat format) {
+    for (const auto& [name, known] : kFormatNames) {
+        if (known == format) return name;
+    }
+    return {};
+}
+
 bool CanShowWave(OutputFormat format) {
     switch (format) {
         case OutputFormat::Chat:

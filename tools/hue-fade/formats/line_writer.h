@@ -1,9 +1,11 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "fade/text_style.h"
 #include "tools/hue-fade/bytes/output_buffer.h"
@@ -18,6 +20,19 @@ namespace hue {
 // the Minecraft forms (JSON text components, MiniMessage, legacy &#RRGGBB codes, Bukkit's
 // &x&r&r&g&g&b&b codes), or a template of the user's for every run of one colour.
 enum class OutputFormat { Chat, Html, BbCode, Ansi, Json, MiniMessage, Legacy, Bukkit, Template };
+
+// Every format by the name --format gives it.
+inline constexpr std::array<std::pair<std::string_view, OutputFormat>, 9> kFormatNames = {
+    {{"chat", OutputFormat::Chat},
+     {"html", OutputFormat::Html},
+     {"bbcode", OutputFormat::BbCode},
+     {"ansi", OutputFormat::Ansi},
+     {"json", OutputFormat::Json},
+     {"minimessage", OutputFormat::MiniMessage},
+     {"legacy", OutputFormat::Legacy},
+     {"bukkit", OutputFormat::Bukkit},
+     {"template", OutputFormat::Template}}};
+std::string_view FormatName(OutputFormat format);
 
 // Whether the format can raise and lower letters, as --wavy does.
 bool CanShowWave(OutputFormat format);

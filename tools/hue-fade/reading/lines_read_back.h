@@ -1,0 +1,42 @@
+#pragma once
+
+// Written lines read back as they come, one row at a time, each line's text and a newline going into
+// an output: what hue-fade --decode and the page's read-back share. A wavy terminal line comes in
+// three rows; every other line in one.
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "tools/hue-fade/bytes/output_buffer.h"
+#include "tools/hue-fade/reading/text_reader.h"
+
+namespace hue {
+
+class LinesReadBack {
+  public:
+    LinesReadBack(const FormatSettings& format, Grouping grouping);
+
+    enum class Taken {
+        Read,      // a line's text and its newline are in the output
+        Waiting,   // the row is kept until the line's last comes
+        NotValid,  // the line is not valid in the format: nothing was written
+    };
+    // Takes the next row, without its line ending; its bytes need only last for the call.
+    Taken Take(std::string_view row, OutputBuffer& output);
+    // At the end of the input: false when it ended inside a line, whose rows are dropped.
+    bool End();
+
+    // The messages for a line refused and an input that ended inside one, naming it by `where`.
+    std::string NotValidMessage(std::string_view where) const;
+    std::string EndedInsideMessage(std::string_view where) const;
+
+  private:
+    Taken Read(std::span<const std::string_view> rows, OutputBuffer& output) const;
+
+    TextReader reader_;
+    std::string_view formatName_;
+    std::vector<std::string> rows_;
+};
+
+}  // namespace hue
