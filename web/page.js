@@ -10,11 +10,14 @@ var Module = {};
 // hue-fade's options the page offers, by their long names, in the fragment's order, with the value
 // each takes when it is left out (hue-fade's default).
 const OPTIONS = [
-  ['format', 'chat'], ['template', ''], ['code-char', ''], ['compact', ''],
+  ['format', 'chat'], ['decode', ''], ['template', ''], ['code-char', ''], ['compact', ''],
   ['space', 'rgb'], ['ramp', ''], ['phase', ''], ['style', 'none'], ['wavy', ''], ['clusters', ''],
   ['step', ''], ['max-length', ''],
 ];
-const FLAGS = new Set(['compact', 'wavy', 'clusters']);
+const FLAGS = new Set(['decode', 'compact', 'wavy', 'clusters']);
+// The options that reading text back takes: the format's, which say how its lines were written. The
+// colours and the rest of the fade's options are set aside meanwhile.
+const READ_BACK = new Set(['format', 'decode', 'template', 'code-char', 'wavy', 'clusters']);
 // The preview's own settings, kept in the fragment too.
 const VIEW = [['background', 'dark'], ['depth', '24'], ['vision', '']];
 const DEFAULT_TEXT = 'Hello, world!';
@@ -44,12 +47,15 @@ function resetState() {
 }
 resetState();
 
+const readingBack = () => state.options.decode === '1';
+
 // hue-fade's arguments for the state's options.
 function argumentsOf(options, colours) {
-  const args = ['--colours=' + colours.join(',')];
+  const decoding = options.decode === '1';
+  const args = decoding ? [] : ['--colours=' + colours.join(',')];
   for (const [name, fallback] of OPTIONS) {
     const value = options[name];
-    if (value === fallback) continue;
+    if (value === fallback || (decoding && !READ_BACK.has(name))) continue;
     args.push(FLAGS.has(name) ? '--' + name : '--' + name + '=' + value);
   }
   return args;
@@ -155,7 +161,11 @@ function renderColours(focusIndex) {
     item.append(picker, ' ', field, ' ', contrast, up, down, remove);
     coloursList.append(item);
   });
-  $('add-colour').disabled = state.colours.length >= MOST_COLOURS;
+  if (readingBack()) {
+    for (const control of coloursList.querySelectorAll('input, button')) control.disabled = true;
+  }
+  $('add-colour').disabled = readingBack() || state.colours.length >= MOST_COLOURS;
+  $('reverse-colours').disabled = readingBack();
   if (focus && focus[0]) {
     const index = Math.min(focus[1], state.colours.length - 1);
     const again = coloursList.querySelector(`[data-role="${focus[0]}"][data-index="${index}"]`);
@@ -304,9 +314,11 @@ function showMessage(message) {
 }
 
 // hue-fade's arguments for the output, and for the preview: the html format (colours, wave and style)
-// with the format's ramp, or the terminal's own colours at the chosen depth for the ansi format.
+// with the format's ramp, or the terminal's own colours at the chosen depth for the ansi format. Text
+// read back has no preview: it has no colours.
 function jobsOf() {
   const output = {args: argumentsOf(state.options, state.colours)};
+  if (readingBack()) return [output];
   const options = Object.assign({}, state.options, {
     'template': '', 'code-char': '', 'compact': '', 'max-length': '',
   });
@@ -349,8 +361,9 @@ function show([result, previewResult]) {
   const shown = result.ok ? result.text : '';
   outputBlocks.show(output, shown, () => output.removeAttribute('aria-busy'));
   lengthShown.textContent = String(shown.length);
-  const most = Number(state.options['max-length']);
+  const most = readingBack() ? 0 : Number(state.options['max-length']);
   lengthShown.classList.toggle('over', result.ok && most > 0 && longestLine(shown) > most);
+  $('fade-again').disabled = !result.ok;
   showPreview(previewResult);
 }
 
@@ -374,6 +387,7 @@ function showPreview(result) {
   preview.className = (state.view.background === 'light' ? 'light' : 'dark') +
       (state.view.vision ? ' ' + state.view.vision : '') + (state.options.format === 'ansi' ? ' terminal' : '');
   const notes = [];
+  if (readingBack()) notes.push('Text read back has no colours: "Fade this text" fades it with yours.');
   if (result && result.ok) {
     previewDrawer.show(result.text, state.options.format === 'ansi');
     if (result.cut) notes.push('The preview shows the start of the text.');
@@ -410,12 +424,24 @@ function bindControls() {
     control.addEventListener(control.tagName === 'SELECT' || control.type === 'checkbox' ? 'change' : 'input', () => {
       values[name] = controlValue(control);
       if (name === 'background') showContrast();
+      if (name === 'decode') showMode();
       changed();
     });
   }
   $('text').addEventListener('input', (event) => {
     state.text = event.target.value;
     changed();
+  });
+  // The text read back becomes the text to fade, in the same format.
+  $('fade-again').addEventListener('click', () => {
+    if (output.getAttribute('aria-busy') === 'true') return;
+    state.text = output.textContent;
+    $('text').value = state.text;
+    state.options.decode = '';
+    showValue($('decode'), '');
+    showMode();
+    changed();
+    $('text').focus();
   });
   $('copy').addEventListener('click', async () => {
     if (output.getAttribute('aria-busy') === 'true') {
@@ -444,6 +470,15 @@ function restore() {
   $('text').value = state.text;
   for (const [name] of OPTIONS) showValue($(name), state.options[name]);
   for (const [name] of VIEW) showValue($(name), state.view[name]);
+  showMode();
+}
+
+// Reading back sets aside the controls of the fade, the colours among them.
+function showMode() {
+  for (const [name] of OPTIONS) {
+    if (!READ_BACK.has(name)) $(name).disabled = readingBack();
+  }
+  $('fade-again').hidden = !readingBack();
   renderColours();
 }
 

@@ -1,7 +1,8 @@
 // The web page's way into hue-fade's line path: the page's options, as hue-fade's own arguments, and
-// its text in; the faded text, or hue-fade's error message, out. The options are read by hue-fade's
-// own command line parser, so the page takes and refuses exactly what the command does, with the
-// same words. A plain C interface: the page reaches it through the WebAssembly module's exports.
+// its text in; the faded text (or with --decode the text read back), or hue-fade's error message, out. The
+// options are read by hue-fade's own command line parser, so the page takes and refuses exactly what the
+// command does, with the same words. A plain C interface: the page reaches it through the WebAssembly
+// module's exports.
 #include <emscripten/emscripten.h>
 
 #include <optional>
@@ -11,6 +12,7 @@
 
 #include "tools/hue-fade/cli/command_line.h"
 #include "tools/hue-fade/hue_fade.h"
+#include "tools/hue-fade/reading/lines_read_back.h"
 #include "tools/hue-fade/text/text_lines.h"
 
 namespace {
@@ -21,6 +23,13 @@ struct Answer {
     std::string text;
 };
 Answer answer;
+
+// What the lines written into `output` come to on the page: all of them, without the last newline.
+Answer Shown(hue::OutputBuffer& output, hue::StringSink& sink) {
+    output.Flush();
+    if (sink.text.ends_with('\n')) sink.text.pop_back();
+    return {true, std::move(sink.text)};
+}
 
 // Fades the text line by line as hue-fade fades TEXT; the first refused line is the answer.
 Answer FadeText(const hue::FadeCommand& command, std::string_view text) {
@@ -35,19 +44,33 @@ Answer FadeText(const hue::FadeCommand& command, std::string_view text) {
         return static_cast<bool>(faded);
     });
     if (refusal) return {false, *refusal};
-    output.Flush();
-    // The page shows what hue-fade writes without its final newline.
-    if (sink.text.ends_with('\n')) sink.text.pop_back();
-    return {true, std::move(sink.text)};
+    return Shown(output, sink);
+}
+
+// Reads the text's lines back as hue-fade --decode reads TEXT; the first refused line is the answer.
+Answer ReadTextBack(const hue::FadeCommand& command, std::string_view text) {
+    hue::LinesReadBack reader(command.settings.format, command.settings.grouping);
+    hue::StringSink sink;
+    hue::OutputBuffer output(sink);
+    std::optional<std::string> refusal;
+    hue::ForEachTextLine(text, [&](std::string_view line, const std::string& where) {
+        if (refusal) return false;
+        if (reader.Take(line, output) == hue::LinesReadBack::Taken::NotValid)
+            refusal = reader.NotValidMessage(where);
+        return !refusal;
+    });
+    if (!refusal && !reader.End()) refusal = reader.EndedInsideMessage("TEXT");
+    if (refusal) return {false, *refusal};
+    return Shown(output, sink);
 }
 
 }  // namespace
 
 extern "C" {
 
-// Fades `text` (UTF-8, `textLength` bytes) with the options in `arguments`: `argumentsLength` bytes
-// of hue-fade arguments, each ended by a zero byte. True when it was faded; hue_fade_answer() and
-// hue_fade_answer_length() then hold the text, otherwise hue-fade's error message.
+// Fades `text` (UTF-8, `textLength` bytes), or reads it back, with the options in `arguments`:
+// `argumentsLength` bytes of hue-fade arguments, each ended by a zero byte. True when it was faded or read;
+// hue_fade_answer() and hue_fade_answer_length() then hold the text, otherwise hue-fade's error message.
 EMSCRIPTEN_KEEPALIVE bool hue_fade(const char* arguments, std::size_t argumentsLength, const char* text,
                                    std::size_t textLength) {
     std::vector<std::string_view> words;
@@ -64,9 +87,15 @@ EMSCRIPTEN_KEEPALIVE bool hue_fade(const char* arguments, std::size_t argumentsL
         return false;
     }
     hue::FadeCommand command = std::get<hue::FadeCommand>(parsed);
-    if (command.mode != hue::FadeCommand::Mode::Fade || !command.inputs.empty() || command.text) {
+    const bool decode = command.mode == hue::FadeCommand::Mode::Decode;
+    if ((command.mode != hue::FadeCommand::Mode::Fade && !decode) || !command.inputs.empty() ||
+        command.text) {
         answer = {false, "hue-fade: the page fades its text box only"};
         return false;
+    }
+    if (decode) {
+        answer = ReadTextBack(command, std::string_view(text, textLength));
+        return answer.ok;
     }
     // The preview's terminal colours are always shown, at the depth it asks for (24-bit by default).
     if (command.preview)

@@ -3,6 +3,10 @@
 const FIVE = 'FF0000,FFA500,FFFF00,008000,0000FF';
 const SIXTEEN = Array.from({length: 16}, (_, i) => (i * 0x0F0F0F + 0x102030).toString(16).toUpperCase().padStart(6, '0')).join(',');
 const EMOJI = 'Hi 👋🏽 the 🇫🇷 flag, a family 👨‍👩‍👧 and é';
+// 'Wave 界 👋🏽!' written wavy, by cluster, in the terminal's form: raised, on the line, lowered.
+const WAVY_ROWS = '\u001b[0;38;2;227;0;28mW   \u001b[0;38;2;113;0;142m      \u001b[0;38;2;0;0;255m!\u001b[0m\n' +
+    ' \u001b[0;38;2;198;0;57ma \u001b[0;38;2;142;0;113me \u001b[0;38;2;85;0;170m界 \u001b[0;38;2;28;0;227m👋🏽\u001b[0m\n' +
+    '  \u001b[0;38;2;170;0;85mv    \u001b[0;38;2;57;0;198m \u001b[0m';
 
 export const CASES = [
   {name: 'chat, the default colours', text: 'Hello, world!', options: {}},
@@ -30,6 +34,12 @@ export const CASES = [
   {name: 'empty text', text: '', options: {format: 'html'}},
   // Output long enough to be shown in blocks; the fifth block's end would fall amid an emoji.
   {name: 'emoji over several blocks', text: 'a' + '😀'.repeat(2000), options: {}},
+  // Coloured text read back, as other tools write it too; the fade's options are set aside.
+  {name: 'minimessage read back', text: '<gradient:#ff0000:#0000ff>Hi</gradient> <#00FF00>there <b>\\<b></b>', options: {decode: '1', format: 'minimessage', colours: FIVE, step: '2'}},
+  {name: 'bukkit read back, both code characters', text: '§x§f§f§0§0§0§0A§lB\n&x&0&0&f&f&0&0C', options: {decode: '1', format: 'bukkit'}},
+  {name: 'html read back, several lines', text: '<span style="color:#ff0000">a</span>&amp;\r\n\n<b><span style="color:#00ff00">b</span></b>', options: {decode: '1', format: 'html', style: 'bold'}},
+  {name: 'a wavy terminal line read back from its three rows', text: WAVY_ROWS, options: {decode: '1', format: 'ansi', wavy: '1', clusters: '1'}},
+  {name: 'template read back', text: '<##ff0000>Sk<##0000ff>ript', options: {decode: '1', format: 'template', template: '<##{hex}>{text}'}},
 ];
 
 // Bad input: hue-fade's message, beside the control it names, and no output.
@@ -39,13 +49,19 @@ export const REFUSED = [
   {name: 'seventeen colours', text: 'x', options: {colours: Array(17).fill('FF0000').join(',')}, control: 'colours'},
   {name: 'a phase out of range', text: 'x', options: {ramp: 'minimessage', phase: '2'}, control: 'phase'},
   {name: 'a line too long', text: 'short\nfar too long a line for this', options: {format: 'legacy', 'max-length': '20'}, control: 'max-length'},
+  {name: 'a line read back that is not of the format', text: '<span style="color:#ff0000">a</span>\n<span style="color:#ff0000>b', options: {decode: '1', format: 'html'}, control: 'text'},
+  {name: 'a wavy terminal text that ends inside a line', text: WAVY_ROWS.split('\n').slice(0, 2).join('\n'), options: {decode: '1', format: 'ansi', wavy: '1'}, control: 'text'},
+  {name: 'a template that cannot be read back', text: 'x', options: {decode: '1', format: 'template', template: '{hex}'}, control: 'template'},
 ];
 
 export function fragmentOf({text, options}) {
   return ['text=' + encodeURIComponent(text), ...Object.entries(options).map(([k, v]) => k + '=' + encodeURIComponent(v))].join('&');
 }
 
+// The native command's arguments; reading back takes only the format's options, as the page sends.
 export function argumentsOf({text, options}) {
-  const flags = new Set(['wavy', 'clusters', 'compact']);
-  return [...Object.entries(options).map(([k, v]) => (flags.has(k) ? '--' + k : '--' + k + '=' + v)), '--', text];
+  const flags = new Set(['decode', 'wavy', 'clusters', 'compact']);
+  const readBack = new Set(['decode', 'format', 'template', 'code-char', 'wavy', 'clusters']);
+  const given = Object.entries(options).filter(([k]) => options.decode !== '1' || readBack.has(k));
+  return [...given.map(([k, v]) => (flags.has(k) ? '--' + k : '--' + k + '=' + v)), '--', text];
 }

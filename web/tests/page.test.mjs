@@ -221,6 +221,27 @@ withPage('long output is shown in blocks, none of which splits a character in tw
   assert.deepEqual(blocks.filter((block) => /^[\uDC00-\uDFFF]|[\uD800-\uDBFF]$/.test(block)), []);
 });
 
+withPage('coloured text read back is faded afresh with the page\'s colours', async (page) => {
+  const enabled = (selector) => page.$$eval(selector, (all) => all.map((e) => !e.disabled));
+  // Reading back: the text alone, and the fade's own controls set aside.
+  assert.equal(await outputText(page), 'Old text\nline two');
+  assert.deepEqual([...new Set(await enabled('#colours input, #colours button, #add-colour, #step, #style, #ramp'))], [false]);
+  assert.deepEqual(await enabled('#format, #wavy, #clusters, #code-char'), [true, true, true, true]);
+  assert.equal(await page.$eval('#preview', (e) => e.childElementCount), 0);
+  await page.click('#fade-again');
+  const faded = await outputAfter(page, 'Old text\nline two');
+  assert.match(faded, /^&x&1&1&2&2&3&3&lO.*\n&x&1&1&2&2&3&3&ll.*&x&4&4&5&5&6&6&lo$/);
+  assert.equal(await page.$eval('#text', (e) => e.value), 'Old text\nline two');
+  assert.equal(await page.$eval('#decode', (e) => e.checked), false);
+  assert.equal(await page.$eval('#fade-again', (e) => e.hidden), true);
+  assert.deepEqual([...new Set(await enabled('#colours input, #step, #style'))], [true]);
+  assert.ok(await page.$eval('#preview', (e) => e.childElementCount) > 0);
+  // The link no longer reads back, once it is written after the pause in typing.
+  await page.waitForFunction(() => !location.hash.includes('decode') && location.hash.includes('text='),
+      {timeout: DEADLINE_MS});
+}, 'format=bukkit&decode=1&colours=112233,445566&style=bold&text=' +
+    encodeURIComponent('§x§f§f§0§0§0§0Old§l text\n&x&a&b&c&d&e&fline two'));
+
 withPage('a link that is not ours is named and nothing breaks', async (page) => {
   assert.match(await page.$eval('#message', (e) => e.textContent), /'utm_source'/);
 }, 'utm_source=mail&text=x');
@@ -236,14 +257,16 @@ withPage('axe-core finds no violation', async (page) => {
   assert.deepEqual(results.violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target).join(' ')}`), []);
 });
 
-withPage('every control is reached with Tab', async (page) => {
-  const controls = await page.$$eval('input, select, textarea, button, #output',
-      (all) => all.filter((e) => !e.disabled).map((e) => e.id || e.getAttribute('aria-label')));
-  const reached = new Set();
-  await page.focus('#text');
-  for (let i = 0; i < controls.length * 2 && reached.size < controls.length; ++i) {
-    reached.add(await page.evaluate(() => document.activeElement.id || document.activeElement.getAttribute('aria-label')));
-    await page.keyboard.press('Tab');
-  }
-  assert.deepEqual(controls.filter((c) => !reached.has(c)), []);
-});
+for (const [mode, fragment] of [['fading', ''], ['reading back', 'decode=1']]) {
+  withPage(`every control is reached with Tab while ${mode}`, async (page) => {
+    const controls = await page.$$eval('input, select, textarea, button, #output',
+        (all) => all.filter((e) => !e.disabled && !e.hidden).map((e) => e.id || e.getAttribute('aria-label')));
+    const reached = new Set();
+    await page.focus('#text');
+    for (let i = 0; i < controls.length * 2 && reached.size < controls.length; ++i) {
+      reached.add(await page.evaluate(() => document.activeElement.id || document.activeElement.getAttribute('aria-label')));
+      await page.keyboard.press('Tab');
+    }
+    assert.deepEqual(controls.filter((c) => !reached.has(c)), []);
+  }, fragment);
+}
