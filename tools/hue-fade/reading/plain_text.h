@@ -173,39 +173,83 @@ template <const RunLayout& layout>
 // Three at the start of the block and the first byte of the markup after them; or, at the end of a
 // line, the line's last one, two or three, with nothing after them. Only for a layout whose runs are
 // a colour and then the text (so the next run's lead follows it).
+//
+// Each place of the block holds one of a few ranges of bytes: a literal is a range of one byte, a hex
+// digit (its letters folded to lower case) one of '0' to '9' and 'a' to 'f', plain text one of the
+// ASCII ranges between the layout's stop bytes, and a place the pattern leaves open any byte. So a
+// block is matched with a few range tests, the same for every place.
 template <const RunLayout& layout>
 struct ShortRuns {
     static constexpr std::size_t kPeriod = ColourPattern<layout>::kLength + 1;
     static constexpr std::size_t kBlock = 3 * kPeriod + 1 <= 32 ? 32 : 64;
     static constexpr bool kFits = ColourPattern<layout>::kFitsThirtyTwo && layout.tail.empty() &&
                                   !layout.lead.empty() && 3 * kPeriod + 1 <= kBlock;
-    // For each byte of the block: the literal it must be, and all ones where it must be that, where
-    // it must be a hex digit, where plain text, and where any of them.
+
+    // The inclusive byte ranges of plain text: ASCII from the first byte the layout keeps as text, cut
+    // at each stop byte.
+    struct Range {
+        unsigned char low = 0, high = 0xFF;
+    };
+    static constexpr std::size_t kMostTextRanges = 4;
+    struct TextRanges {
+        std::array<Range, kMostTextRanges> ranges{};
+        std::size_t count = 0;
+    };
+    static constexpr TextRanges kText = [] {
+        TextRanges text;
+        unsigned from = layout.controls == Controls::Stop ? 0x20 : 0x00;
+        for (unsigned c = from; c <= 0x80; ++c) {
+            const bool stop = c == 0x80 || c == static_cast<unsigned char>(layout.textStops[0]) ||
+                              c == static_cast<unsigned char>(layout.textStops[1]) ||
+                              c == static_cast<unsigned char>(layout.textStops[2]);
+            if (!stop) continue;
+            if (c > from) {
+                text.ranges[text.count++] = {static_cast<unsigned char>(from), static_cast<unsigned char>(c - 1)};
+            }
+            from = c + 1;
+        }
+        return text;
+    }();
+    // Hex digits need two ranges; every place has as many, repeating its first where it needs fewer.
+    static constexpr std::size_t kRanges = kText.count > 2 ? kText.count : 2;
+
+    // For each byte of the block: what is ORed into it first (0x20 to fold a hex digit's letter), and
+    // for each range its low byte and its width (high - low).
     struct Bytes {
-        std::array<char, kBlock> literal{}, literalPlaces{}, digitPlaces{}, textPlaces{}, places{};
+        std::array<char, kBlock> fold{};
+        std::array<std::array<char, kBlock>, kRanges> low{}, width{};
     };
     // `runs` runs from `start`, and the next run's lead after them when `followed`.
     static constexpr Bytes Make(std::size_t start, std::size_t runs, bool followed) {
         Bytes bytes;
+        const auto place = [&bytes](std::size_t at, const Range* ranges, std::size_t count) {
+            for (std::size_t r = 0; r < kRanges; ++r) {
+                // An open place, with no ranges given, takes every byte.
+                const Range range = count == 0 ? Range{} : ranges[r < count ? r : 0];
+                bytes.low[r][at] = static_cast<char>(range.low);
+                bytes.width[r][at] = static_cast<char>(range.high - range.low);
+            }
+        };
+        const auto literal = [&place](std::size_t at, char c) {
+            const Range one[] = {{static_cast<unsigned char>(c), static_cast<unsigned char>(c)}};
+            place(at, one, 1);
+        };
+        for (std::size_t at = 0; at < kBlock; ++at) place(at, nullptr, 0);
         if constexpr (kFits) {
-            constexpr char kAll = static_cast<char>(0xFF);
             const auto& one = ColourPattern<layout>::kBytes;
+            constexpr Range kDigits[] = {{'0', '9'}, {'a', 'f'}};
             for (std::size_t run = 0; run < runs; ++run) {
                 for (std::size_t k = 0; k < ColourPattern<layout>::kLength; ++k) {
                     const std::size_t at = start + run * kPeriod + k;
-                    if (one.literalPlaces >> k & 1)
-                        bytes.literalPlaces[at] = kAll, bytes.literal[at] = one.literal[k];
-                    if (one.digitPlaces >> k & 1) bytes.digitPlaces[at] = kAll;
+                    if (one.literalPlaces >> k & 1) literal(at, one.literal[k]);
+                    if (one.digitPlaces >> k & 1) {
+                        bytes.fold[at] = 0x20;
+                        place(at, kDigits, 2);
+                    }
                 }
-                bytes.textPlaces[start + run * kPeriod + kPeriod - 1] = kAll;
+                place(start + run * kPeriod + kPeriod - 1, kText.ranges.data(), kText.count);
             }
-            if (followed) {
-                bytes.literalPlaces[start + runs * kPeriod] = kAll;
-                bytes.literal[start + runs * kPeriod] = layout.lead[0];
-            }
-            for (std::size_t at = 0; at < kBlock; ++at)
-                bytes.places[at] =
-                    static_cast<char>(bytes.literalPlaces[at] | bytes.digitPlaces[at] | bytes.textPlaces[at]);
+            if (followed) literal(start + runs * kPeriod, layout.lead[0]);
         }
         return bytes;
     }
@@ -217,32 +261,24 @@ struct ShortRuns {
 };
 
 #if defined(__SSE2__)
-// All ones in the bytes that a run of `layout` may not hold as its plain ASCII text.
+// The places of the sixteen bytes at `at` in the block from `from` that hold a byte of one of their
+// ranges in `runs`, as bits.
 template <const RunLayout& layout>
-__m128i RefusedTextBytes(__m128i bytes) {
-    __m128i refused =
-        _mm_or_si128(EqualsAnyOf(bytes, layout.textStops), _mm_cmplt_epi8(bytes, _mm_setzero_si128()));
-    if constexpr (layout.controls == Controls::Stop)
-        refused = _mm_or_si128(refused, _mm_cmplt_epi8(bytes, _mm_set1_epi8(0x20)));
-    return refused;
-}
-
-// All ones in the bytes of the sixteen at `at` in the block from `from` that fail their places in
-// `runs`: each byte is checked as its place wants, a literal, a hex digit or plain text.
-template <const RunLayout& layout>
-[[gnu::always_inline]] inline __m128i FailingOfSixteen(const char* from,
-                                                       const typename ShortRuns<layout>::Bytes& runs,
-                                                       std::size_t at) {
+[[gnu::always_inline]] inline unsigned PassingOfSixteen(const char* from,
+                                                        const typename ShortRuns<layout>::Bytes& runs,
+                                                        std::size_t at) {
     const auto load = [](const char* bytes) {
         return _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes));
     };
-    const __m128i bytes = load(from + at);
-    const __m128i literal = _mm_and_si128(_mm_cmpeq_epi8(bytes, load(runs.literal.data() + at)),
-                                          load(runs.literalPlaces.data() + at));
-    const __m128i digit = _mm_and_si128(HexDigitsOf(bytes), load(runs.digitPlaces.data() + at));
-    const __m128i text = _mm_andnot_si128(RefusedTextBytes<layout>(bytes), load(runs.textPlaces.data() + at));
-    const __m128i passing = _mm_or_si128(_mm_or_si128(literal, digit), text);
-    return _mm_andnot_si128(passing, load(runs.places.data() + at));
+    const __m128i bytes = _mm_or_si128(load(from + at), load(runs.fold.data() + at));
+    __m128i passing = _mm_setzero_si128();
+    for (std::size_t r = 0; r < ShortRuns<layout>::kRanges; ++r) {
+        // Within the range when the distance above its low byte, unsigned, is at most its width.
+        const __m128i above = _mm_sub_epi8(bytes, load(runs.low[r].data() + at));
+        passing = _mm_or_si128(passing,
+                               _mm_cmpeq_epi8(_mm_min_epu8(above, load(runs.width[r].data() + at)), above));
+    }
+    return static_cast<unsigned>(_mm_movemask_epi8(passing));
 }
 
 // Where the block of bytes from `from` fails to hold the short runs of `runs`: a bit for every byte
@@ -253,9 +289,7 @@ template <const RunLayout& layout>
                                                              const typename ShortRuns<layout>::Bytes& runs) {
     std::uint64_t failing = 0;
     for (std::size_t at = 0; at < ShortRuns<layout>::kBlock; at += 16)
-        failing |=
-            std::uint64_t{static_cast<unsigned>(_mm_movemask_epi8(FailingOfSixteen<layout>(from, runs, at)))}
-            << at;
+        failing |= std::uint64_t{~PassingOfSixteen<layout>(from, runs, at) & 0xFFFFu} << at;
     return failing;
 }
 #endif
