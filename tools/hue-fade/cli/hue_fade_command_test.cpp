@@ -494,6 +494,23 @@ TEST(HueFadeCommand, DecodeReadsEveryFormatBack) {
     EXPECT_EQ(shortRows.status, 2);
 }
 
+// A line's bytes beyond ASCII are looked at wherever they stand, short lines and long, near the line's
+// end or its start, and whether the line before or after holds any.
+TEST(HueFadeCommand, DecodeRefusesEveryLineThatIsNotUtf8) {
+    const std::string longAscii(70, 'a');
+    const std::string input = "ok\n" + longAscii + "\xFF" + longAscii + "\nc\xC3\n\xE2\x82\xAC\n" +
+                              longAscii + "\xC3\n" + longAscii + "\n\x80" + longAscii + "\nlast\xF0";
+    const Outcome read = RunHueFade({"--decode", "--format", "legacy"}, input);
+    EXPECT_EQ(read.out, "ok\n\xE2\x82\xAC\n" + longAscii + "\n");
+    EXPECT_EQ(read.err,
+              "hue-fade: line 2 is not valid legacy\n"
+              "hue-fade: line 3 is not valid legacy\n"
+              "hue-fade: line 5 is not valid legacy\n"
+              "hue-fade: line 7 is not valid legacy\n"
+              "hue-fade: line 8 is not valid legacy\n");
+    EXPECT_EQ(read.status, 2);
+}
+
 // A filter reports every bad line by its number and fades all the others.
 TEST(HueFadeCommand, BadLinesAreReportedAndTheRestIsFaded) {
     const Outcome outcome = RunHueFade({"--colours", "00FF00,00FF00,00FF00,00FF00,00FF00"},

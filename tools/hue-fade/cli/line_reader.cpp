@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 
 namespace hue {
 namespace {
@@ -63,12 +64,17 @@ std::optional<std::string_view> LineReader::NextAfterReading() {
             break;
         }
         end_ += static_cast<std::size_t>(count);
-        if (const void* newline = std::memchr(buffer_.get() + from_, '\n', end_ - from_))
-            return LineTo(static_cast<const char*>(newline));
+        // The line's bytes before `from_` were looked at for its end only.
+        const bool wholeLineLookedAt = from_ == begin_;
+        if (const char* newline = FindLineEnd(buffer_.get() + from_, buffer_.get() + end_, ascii_)) {
+            ascii_ = ascii_ && wholeLineLookedAt;
+            return LineTo(newline);
+        }
         from_ = end_;
     }
     // The last line, when the input does not end with a newline.
     if (begin_ < end_ && error_ == 0 && !output_.Failed()) {
+        ascii_ = false;
         return Take(end_, end_);
     }
     return std::nullopt;

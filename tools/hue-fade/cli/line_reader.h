@@ -1,11 +1,11 @@
 #pragma once
 
 #include <cstddef>
-#include <cstring>
 #include <memory>
 #include <optional>
 #include <string_view>
 
+#include "tools/hue-fade/bytes/line_end.h"
 #include "tools/hue-fade/bytes/output_buffer.h"
 
 namespace hue {
@@ -23,10 +23,12 @@ class LineReader {
     // read are taken.
     std::optional<std::string_view> Next() {
         // Only what was read since the last line ended can hold the newline that ends the next.
-        if (const void* newline = std::memchr(buffer_.get() + from_, '\n', end_ - from_))
-            return LineTo(static_cast<const char*>(newline));
+        if (const char* newline = FindLineEnd(buffer_.get() + from_, buffer_.get() + end_, ascii_))
+            return LineTo(newline);
         return NextAfterReading();
     }
+    // Whether the line Next() gave last is known to be ASCII (false may only mean not known).
+    bool LastLineAscii() const { return ascii_; }
     // Whether the line Next() gave last had no newline after it: the input's last.
     bool LastLineUnended() const { return ended_; }
     bool Failed() const { return error_ != 0; }
@@ -53,6 +55,7 @@ class LineReader {
     bool neverWaits_;
     int error_ = 0;  // of the read that failed
     bool ended_ = false;
+    bool ascii_ = false;
     // One buffer: a line that a read cuts off is moved to its front, and the buffer doubles while a
     // line fills it, so a long line is read in place rather than gathered in a copy.
     std::size_t capacity_;

@@ -74,17 +74,17 @@ class LineName {
 class LineTaker {
   public:
     virtual ~LineTaker() = default;
-    // Takes one line; `where` names it ("line 3", "notes.txt: line 3", "TEXT"), made only for a
-    // message; false when it was
-    // reported. A byte order mark before an input's first line is no part of its text.
-    bool Take(std::string_view line, bool first, const LineName& where) {
-        return Line(first ? hue::WithoutByteOrderMark(line) : line, where);
+    // Takes one line, `ascii` when it is known to be ASCII; `where` names it ("line 3",
+    // "notes.txt: line 3", "TEXT"), made only for a message; false when it was reported. A byte order
+    // mark before an input's first line is no part of its text.
+    bool Take(std::string_view line, bool ascii, bool first, const LineName& where) {
+        return Line(first ? hue::WithoutByteOrderMark(line) : line, ascii, where);
     }
     // At the end of an input: false when it ended inside a line.
     virtual bool End(const LineName& where) = 0;
 
   private:
-    virtual bool Line(std::string_view line, const LineName& where) = 0;
+    virtual bool Line(std::string_view line, bool ascii, const LineName& where) = 0;
 };
 
 // Fades the lines of the inputs, and reports each that could not be faded by where it stands.
@@ -95,7 +95,7 @@ class InputFader final : public LineTaker {
     bool End(const LineName&) override { return true; }
 
   private:
-    bool Line(std::string_view line, const LineName& where) override {
+    bool Line(std::string_view line, bool, const LineName& where) override {
         const hue::FadeResult result = fader_.Fade(line, output_.buffer);
         switch (result.outcome) {
             case hue::FadeResult::Outcome::Faded:
@@ -127,8 +127,8 @@ class InputReader final : public LineTaker {
     }
 
   private:
-    bool Line(std::string_view line, const LineName& where) override {
-        switch (reader_.Take(line, output_.buffer)) {
+    bool Line(std::string_view line, bool ascii, const LineName& where) override {
+        switch (reader_.Take(line, output_.buffer, ascii)) {
             case hue::LinesReadBack::Taken::Read:
                 output_.LineDone();
                 return true;
@@ -163,7 +163,7 @@ bool TakeInput(const std::string& name, bool named, LineTaker& taker, StandardOu
         // A byte order mark alone, as some editors save an empty file, is no line.
         if (lineNumber == 0 && *line == hue::kByteOrderMark && lines.LastLineUnended()) break;
         ++lineNumber;
-        allGood = taker.Take(*line, lineNumber == 1, lineName) && allGood;
+        allGood = taker.Take(*line, lines.LastLineAscii(), lineNumber == 1, lineName) && allGood;
     }
     allGood = taker.End(lineName) && allGood;
     if (lines.Failed()) {
@@ -179,7 +179,7 @@ bool TakeText(std::string_view text, LineTaker& taker) {
     bool first = true;
     const bool allGood = hue::ForEachTextLine(text, [&](std::string_view line, const std::string& where) {
         const auto lineName = [&] { return where; };
-        const bool taken = taker.Take(line, first, lineName);
+        const bool taken = taker.Take(line, false, first, lineName);
         first = false;
         return taken;
     });

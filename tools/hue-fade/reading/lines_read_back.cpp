@@ -3,16 +3,36 @@
 #include <span>
 
 namespace hue {
+namespace {
+
+// The text that `read(out)` writes, at most `room` bytes, goes straight into the output with its
+// newline, and stays there when the line is valid.
+template <class ReadFn>
+LinesReadBack::Taken ReadInto(OutputBuffer& output, std::size_t room, ReadFn&& read) {
+    char* const out = output.Reserve(room + 1);
+    char* const end = read(out);
+    if (!end) return LinesReadBack::Taken::NotValid;
+    *end = '\n';
+    output.Commit(end + 1);
+    return LinesReadBack::Taken::Read;
+}
+
+}  // namespace
 
 LinesReadBack::LinesReadBack(const FormatSettings& format, Grouping grouping)
     : reader_(format, grouping), formatName_(FormatName(format.format)) {}
 
-LinesReadBack::Taken LinesReadBack::Take(std::string_view row, OutputBuffer& output) {
-    if (reader_.RowsPerLine() == 1) return Read(std::span(&row, 1), output);
+LinesReadBack::Taken LinesReadBack::Take(std::string_view row, OutputBuffer& output, bool ascii) {
+    // The commonest case, the shortest way: the line is its one row.
+    if (reader_.RowsPerLine() == 1)
+        return ReadInto(output, row.size(), [&](char* out) { return reader_.ReadLine(row, out, ascii); });
+    // A line's rows come one at a time, and each row's bytes only last until the next.
     rows_.emplace_back(row);
     if (rows_.size() < reader_.RowsPerLine()) return Taken::Waiting;
     const std::vector<std::string_view> rows(rows_.begin(), rows_.end());
-    const Taken taken = Read(rows, output);
+    std::size_t room = 0;
+    for (const std::string_view each : rows) room += each.size();
+    const Taken taken = ReadInto(output, room, [&](char* out) { return reader_.Read(rows, out); });
     rows_.clear();
     return taken;
 }
@@ -21,18 +41,6 @@ bool LinesReadBack::End() {
     const bool whole = rows_.empty();
     rows_.clear();
     return whole;
-}
-
-// The text goes straight into the output, and stays there when the line is valid.
-LinesReadBack::Taken LinesReadBack::Read(std::span<const std::string_view> rows, OutputBuffer& output) const {
-    std::size_t room = 1;
-    for (const std::string_view row : rows) room += row.size();
-    char* const out = output.Reserve(room);
-    char* const end = reader_.Read(rows, out);
-    if (!end) return Taken::NotValid;
-    *end = '\n';
-    output.Commit(end + 1);
-    return Taken::Read;
 }
 
 std::string LinesReadBack::NotValidMessage(std::string_view where) const {

@@ -3,7 +3,6 @@
 // Written lines read back as they come, one row at a time, each line's text and a newline going into
 // an output: what hue-fade --decode and the page's read-back share. A wavy terminal line comes in
 // three rows; every other line in one.
-#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,8 +21,9 @@ class LinesReadBack {
         Waiting,   // the row is kept until the line's last comes
         NotValid,  // the line is not valid in the format: nothing was written
     };
-    // Takes the next row, without its line ending; its bytes need only last for the call.
-    Taken Take(std::string_view row, OutputBuffer& output);
+    // Takes the next row, without its line ending, `ascii` when it is known to be ASCII; its bytes
+    // need only last for the call.
+    Taken Take(std::string_view row, OutputBuffer& output, bool ascii = false);
     // At the end of the input: false when it ended inside a line, whose rows are dropped.
     bool End();
 
@@ -32,8 +32,6 @@ class LinesReadBack {
     std::string EndedInsideMessage(std::string_view where) const;
 
   private:
-    Taken Read(std::span<const std::string_view> rows, OutputBuffer& output) const;
-
     TextReader reader_;
     std::string_view formatName_;
     std::vector<std::string> rows_;

@@ -39,8 +39,13 @@ char* TextReader::Read(std::span<const std::string_view> rows, char* out) const 
         for (const char32_t c : *text) out = WriteUtf8(out, c);
         return out;
     }
-    const std::string_view line = rows[0];
-    if (!IsValidUtf8(line)) return nullptr;
+    return ReadLine(rows[0], out);
+}
+
+char* TextReader::ReadLine(std::string_view line, char* out, bool ascii) const {
+    // A terminal line is read as code points, whatever its rows.
+    if (format_ == OutputFormat::Ansi) return Read(std::span(&line, 1), out);
+    if (!ascii && !IsValidUtf8(line)) return nullptr;
     switch (format_) {
         case OutputFormat::Chat:
             return ReadChatLine(line, out);

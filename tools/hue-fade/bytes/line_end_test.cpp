@@ -1,0 +1,50 @@
+#include "tools/hue-fade/bytes/line_end.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+namespace hue {
+namespace {
+
+// Lines whose newline falls at every place of a block of sixty-four and of sixteen, and beyond,
+// with a byte beyond ASCII before the newline, just after it, or nowhere.
+TEST(FindLineEnd, FindsTheFirstNewlineAndNeverCallsALineWithAByteBeyondAsciiAscii) {
+    for (std::size_t newlineAt = 0; newlineAt < 150; ++newlineAt) {
+        for (const int beyond : {-1, 0, 1, 2}) {
+            std::string bytes(200, 'a');
+            bytes[newlineAt] = '\n';
+            bytes[newlineAt + 20] = '\n';
+            // Before the newline: at its start, or just before it; or just after it.
+            if (beyond == 0 && newlineAt > 0) bytes[0] = '\xC3';
+            if (beyond == 1 && newlineAt > 0) bytes[newlineAt - 1] = '\xA9';
+            if (beyond == 2) bytes[newlineAt + 1] = '\xFF';
+            const bool beyondBefore = (beyond == 0 || beyond == 1) && newlineAt > 0;
+            bool ascii = false;
+            const char* found = FindLineEnd(bytes.data(), bytes.data() + bytes.size(), ascii);
+            ASSERT_EQ(found, bytes.data() + newlineAt) << newlineAt << " " << beyond;
+            if (beyondBefore) {
+                EXPECT_FALSE(ascii) << newlineAt << " " << beyond;
+            } else if (beyond != 2) {
+                // No byte beyond ASCII at all; one just after the newline may or may not be seen.
+                EXPECT_TRUE(ascii) << newlineAt << " " << beyond;
+            }
+        }
+    }
+}
+
+TEST(FindLineEnd, FindsNoNewlineWhereThereIsNone) {
+    for (std::size_t length = 0; length < 130; ++length) {
+        const std::string bytes(length, 'x');
+        bool ascii = false;
+        EXPECT_EQ(FindLineEnd(bytes.data(), bytes.data() + bytes.size(), ascii), nullptr) << length;
+    }
+    // A newline just past the end is not looked at.
+    const std::string bytes = std::string(70, 'x') + "\n";
+    bool ascii = false;
+    EXPECT_EQ(FindLineEnd(bytes.data(), bytes.data() + 70, ascii), nullptr);
+}
+
+}  // namespace
+}  // namespace hue
