@@ -12,8 +12,8 @@
 namespace hue {
 
 // The first '\n' from `from` to `end`, or null when there is none. `ascii` is then true only when
-// every byte before it is ASCII; it may be false though they are, as the bytes after the newline in
-// the same block are looked at too.
+// every byte before it (or, without one, every byte) is ASCII; it may be false though they are, as
+// the bytes after the newline in the same block are looked at too.
 inline const char* FindLineEnd(const char* from, const char* end, bool& ascii) {
     const char* at = from;
     bool beyondAscii = false;
@@ -43,13 +43,11 @@ inline const char* FindLineEnd(const char* from, const char* end, bool& ascii) {
     beyondAscii = _mm_movemask_epi8(tops) != 0;
 #endif
     for (; at < end; ++at) {
-        if (*at == '\n') {
-            ascii = !beyondAscii;
-            return at;
-        }
+        if (*at == '\n') break;
         beyondAscii |= static_cast<unsigned char>(*at) >= 0x80;
     }
-    return nullptr;
+    ascii = !beyondAscii;
+    return at < end ? at : nullptr;
 }
 
 }  // namespace hue

@@ -34,11 +34,19 @@ TEST(FindLineEnd, FindsTheFirstNewlineAndNeverCallsALineWithAByteBeyondAsciiAsci
     }
 }
 
-TEST(FindLineEnd, FindsNoNewlineWhereThereIsNone) {
+TEST(FindLineEnd, FindsNoNewlineWhereThereIsNoneAndTellsWhetherAllWasAscii) {
     for (std::size_t length = 0; length < 130; ++length) {
-        const std::string bytes(length, 'x');
+        std::string bytes(length, 'x');
         bool ascii = false;
         EXPECT_EQ(FindLineEnd(bytes.data(), bytes.data() + bytes.size(), ascii), nullptr) << length;
+        EXPECT_TRUE(ascii) << length;
+        for (const std::size_t at : {std::size_t{0}, length / 2, length - 1}) {
+            if (length == 0) break;
+            bytes[at] = '\xE9';
+            EXPECT_EQ(FindLineEnd(bytes.data(), bytes.data() + bytes.size(), ascii), nullptr);
+            EXPECT_FALSE(ascii) << length << " " << at;
+            bytes[at] = 'x';
+        }
     }
     // A newline just past the end is not looked at.
     const std::string bytes = std::string(70, 'x') + "\n";

@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <new>
 
 namespace hue {
 namespace {
@@ -32,26 +33,33 @@ LineReader::LineReader(int fd, OutputBuffer& output)
       output_(output),
       neverWaits_(NeverWaits(fd)),
       capacity_(kReadSize),
-      buffer_(std::make_unique_for_overwrite<char[]>(capacity_)) {}
+      buffer_(static_cast<char*>(std::malloc(capacity_))) {
+    if (!buffer_) throw std::bad_alloc();
+}
+
+void LineReader::MakeRoom() {
+    const std::size_t unended = end_ - begin_;
+    if (unended <= capacity_ / 2) {
+        std::memmove(buffer_.get(), buffer_.get() + begin_, unended);
+    } else {
+        char* const larger = static_cast<char*>(std::realloc(buffer_.get(), 2 * capacity_));
+        if (!larger) throw std::bad_alloc();
+        static_cast<void>(buffer_.release());
+        buffer_.reset(larger);
+        capacity_ *= 2;
+        if (begin_ > 0) std::memmove(buffer_.get(), buffer_.get() + begin_, unended);
+    }
+    end_ -= begin_;
+    from_ -= begin_;
+    begin_ = 0;
+}
 
 std::optional<std::string_view> LineReader::NextAfterReading() {
     from_ = end_;
     // Once standard output has failed there is no one left to answer.
     while (!ended_ && !output_.Failed()) {
         if (!neverWaits_ && output_.Pending() > 0 && !ReadableNow(fd_)) output_.Flush();
-        if (end_ == capacity_) {
-            if (begin_ > 0) {
-                std::memmove(buffer_.get(), buffer_.get() + begin_, end_ - begin_);
-            } else {
-                auto larger = std::make_unique_for_overwrite<char[]>(2 * capacity_);
-                std::memcpy(larger.get(), buffer_.get(), end_);
-                buffer_ = std::move(larger);
-                capacity_ *= 2;
-            }
-            end_ -= begin_;
-            from_ -= begin_;
-            begin_ = 0;
-        }
+        if (end_ == capacity_) MakeRoom();
         const ssize_t count = read(fd_, buffer_.get() + end_, capacity_ - end_);
         if (count < 0 && errno == EINTR) continue;
         if (count < 0) {
@@ -64,17 +72,16 @@ std::optional<std::string_view> LineReader::NextAfterReading() {
             break;
         }
         end_ += static_cast<std::size_t>(count);
-        // The line's bytes before `from_` were looked at for its end only.
-        const bool wholeLineLookedAt = from_ == begin_;
         if (const char* newline = FindLineEnd(buffer_.get() + from_, buffer_.get() + end_, ascii_)) {
-            ascii_ = ascii_ && wholeLineLookedAt;
+            ascii_ = ascii_ && lookedAtAscii_;
             return LineTo(newline);
         }
+        lookedAtAscii_ = lookedAtAscii_ && ascii_;
         from_ = end_;
     }
     // The last line, when the input does not end with a newline.
     if (begin_ < end_ && error_ == 0 && !output_.Failed()) {
-        ascii_ = false;
+        ascii_ = lookedAtAscii_;
         return Take(end_, end_);
     }
     return std::nullopt;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdlib>
 #include <memory>
 #include <optional>
 #include <string_view>
@@ -23,8 +24,11 @@ class LineReader {
     // read are taken.
     std::optional<std::string_view> Next() {
         // Only what was read since the last line ended can hold the newline that ends the next.
-        if (const char* newline = FindLineEnd(buffer_.get() + from_, buffer_.get() + end_, ascii_))
+        if (const char* newline = FindLineEnd(buffer_.get() + from_, buffer_.get() + end_, ascii_)) {
+            ascii_ = ascii_ && lookedAtAscii_;
             return LineTo(newline);
+        }
+        lookedAtAscii_ = lookedAtAscii_ && ascii_;
         return NextAfterReading();
     }
     // Whether the line Next() gave last is known to be ASCII (false may only mean not known).
@@ -47,19 +51,28 @@ class LineReader {
     std::string_view Take(std::size_t end, std::size_t next) {
         const std::string_view line(buffer_.get() + begin_, end - begin_);
         begin_ = from_ = next;
+        lookedAtAscii_ = true;
         return line;
     }
+    // Room for at least one more read after the line not yet ended.
+    void MakeRoom();
+
+    struct Free {
+        void operator()(char* bytes) const { std::free(bytes); }
+    };
 
     int fd_;
     OutputBuffer& output_;
     bool neverWaits_;
     int error_ = 0;  // of the read that failed
     bool ended_ = false;
-    bool ascii_ = false;
+    bool ascii_ = false;         // whether the line last given is known to be ASCII
+    bool lookedAtAscii_ = true;  // whether the bytes of the line not yet ended, up to from_, are
     // One buffer: a line that a read cuts off is moved to its front, and the buffer doubles while a
-    // line fills it, so a long line is read in place rather than gathered in a copy.
+    // line fills half of it, so a long line is read in place rather than gathered in a copy, and is
+    // moved now and then rather than every time. It grows in place where it can (realloc).
     std::size_t capacity_;
-    std::unique_ptr<char[]> buffer_;
+    std::unique_ptr<char, Free> buffer_;
     std::size_t begin_ = 0;  // the start of the line not yet ended
     std::size_t from_ = 0;   // where its newline may be, as far as it has been looked for
     std::size_t end_ = 0;    // the end of what has been read
