@@ -4,6 +4,7 @@
 // UTF-8 without another look at its bytes.
 #include <bit>
 #include <cstddef>
+#include <cstdint>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -11,40 +12,53 @@
 
 namespace hue {
 
-// The first '\n' from `from` to `end`, or null when there is none. `ascii` is then true only when
-// every byte before it (or, without one, every byte) is ASCII; it may be false though they are, as
-// the bytes after the newline in the same block are looked at too.
+#if defined(__SSE2__)
+// Of the bytes from `at`, a bit for each newline and a bit for each byte beyond ASCII: sixteen, then
+// thirty-two or sixty-four at once.
+struct LineEndBits {
+    std::uint64_t newlines = 0, beyondAscii = 0;
+};
+template <std::size_t kBytes>
+inline LineEndBits LineEndBitsAt(const char* at) {
+    LineEndBits bits;
+    for (std::size_t k = 0; k < kBytes; k += 16) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at + k));
+        const auto newlines =
+            static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('\n'))));
+        bits.newlines |= std::uint64_t{newlines} << k;
+        bits.beyondAscii |= std::uint64_t{static_cast<unsigned>(_mm_movemask_epi8(bytes))} << k;
+    }
+    return bits;
+}
+#endif
+
+// The first '\n' from `from` to `end`, or null when there is none; `ascii` says whether every byte
+// before it (or, without one, every byte) is ASCII.
 inline const char* FindLineEnd(const char* from, const char* end, bool& ascii) {
     const char* at = from;
     bool beyondAscii = false;
 #if defined(__SSE2__)
-    const auto load = [](const char* bytes) {
-        return _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes));
+    // A newline at `place` of the bits from `at`: whether the bytes before it are ASCII.
+    const auto found = [&](const LineEndBits& bits) {
+        const auto place = static_cast<unsigned>(std::countr_zero(bits.newlines));
+        ascii = !beyondAscii && (bits.beyondAscii & ((std::uint64_t{1} << place) - 1)) == 0;
+        return at + place;
     };
-    const __m128i newline = _mm_set1_epi8('\n');
-    __m128i tops = _mm_setzero_si128();
-    // Sixty-four bytes at a time while they hold no newline, then sixteen to find it.
-    for (; end - at >= 64; at += 64) {
-        const __m128i a = load(at), b = load(at + 16), c = load(at + 32), d = load(at + 48);
-        tops = _mm_or_si128(tops, _mm_or_si128(_mm_or_si128(a, b), _mm_or_si128(c, d)));
-        const __m128i newlines =
-            _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(a, newline), _mm_cmpeq_epi8(b, newline)),
-                         _mm_or_si128(_mm_cmpeq_epi8(c, newline), _mm_cmpeq_epi8(d, newline)));
-        if (_mm_movemask_epi8(newlines) != 0) break;
-    }
-    for (; end - at >= 16; at += 16) {
-        const __m128i bytes = load(at);
-        tops = _mm_or_si128(tops, bytes);
-        if (const auto newlines = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, newline)))) {
-            ascii = _mm_movemask_epi8(tops) == 0;
-            return at + std::countr_zero(newlines);
+    // The first thirty-two bytes, where most lines end, then sixty-four at a time.
+    if (end - at >= 32) {
+        const LineEndBits first = LineEndBitsAt<32>(at);
+        if (first.newlines != 0) return found(first);
+        beyondAscii = first.beyondAscii != 0;
+        for (at += 32; end - at >= 64; at += 64) {
+            const LineEndBits bits = LineEndBitsAt<64>(at);
+            if (bits.newlines != 0) return found(bits);
+            beyondAscii = beyondAscii || bits.beyondAscii != 0;
         }
     }
-    beyondAscii = _mm_movemask_epi8(tops) != 0;
 #endif
     for (; at < end; ++at) {
         if (*at == '\n') break;
-        beyondAscii |= static_cast<unsigned char>(*at) >= 0x80;
+        beyondAscii = beyondAscii || static_cast<unsigned char>(*at) >= 0x80;
     }
     ascii = !beyondAscii;
     return at < end ? at : nullptr;

@@ -8,27 +8,24 @@
 namespace hue {
 namespace {
 
-// Lines whose newline falls at every place of a block of sixty-four and of sixteen, and beyond,
-// with a byte beyond ASCII before the newline, just after it, or nowhere.
-TEST(FindLineEnd, FindsTheFirstNewlineAndNeverCallsALineWithAByteBeyondAsciiAscii) {
-    for (std::size_t newlineAt = 0; newlineAt < 150; ++newlineAt) {
-        for (const int beyond : {-1, 0, 1, 2}) {
-            std::string bytes(200, 'a');
-            bytes[newlineAt] = '\n';
-            bytes[newlineAt + 20] = '\n';
-            // Before the newline: at its start, or just before it; or just after it.
-            if (beyond == 0 && newlineAt > 0) bytes[0] = '\xC3';
-            if (beyond == 1 && newlineAt > 0) bytes[newlineAt - 1] = '\xA9';
-            if (beyond == 2) bytes[newlineAt + 1] = '\xFF';
-            const bool beyondBefore = (beyond == 0 || beyond == 1) && newlineAt > 0;
-            bool ascii = false;
-            const char* found = FindLineEnd(bytes.data(), bytes.data() + bytes.size(), ascii);
-            ASSERT_EQ(found, bytes.data() + newlineAt) << newlineAt << " " << beyond;
-            if (beyondBefore) {
-                EXPECT_FALSE(ascii) << newlineAt << " " << beyond;
-            } else if (beyond != 2) {
-                // No byte beyond ASCII at all; one just after the newline may or may not be seen.
-                EXPECT_TRUE(ascii) << newlineAt << " " << beyond;
+// Lines whose newline falls at every place of the first blocks looked at and beyond, with few or
+// many bytes after it, and a byte beyond ASCII before the newline, just after it, or nowhere.
+TEST(FindLineEnd, FindsTheFirstNewlineAndWhetherTheBytesBeforeItAreAscii) {
+    for (std::size_t newlineAt = 0; newlineAt < 170; ++newlineAt) {
+        for (const std::size_t after : {0, 7, 70}) {
+            for (const int beyond : {-1, 0, 1, 2}) {
+                std::string bytes(newlineAt + 1 + after, 'a');
+                bytes[newlineAt] = '\n';
+                if (after > 2) bytes[newlineAt + after / 2] = '\n';
+                // Before the newline: at its start, or just before it; or just after it.
+                if (beyond == 0 && newlineAt > 0) bytes[0] = '\xC3';
+                if (beyond == 1 && newlineAt > 0) bytes[newlineAt - 1] = '\xA9';
+                if (beyond == 2 && after > 0) bytes[newlineAt + 1] = '\xFF';
+                const bool beyondBefore = (beyond == 0 || beyond == 1) && newlineAt > 0;
+                bool ascii = beyondBefore;  // the opposite of what it must say
+                const char* found = FindLineEnd(bytes.data(), bytes.data() + bytes.size(), ascii);
+                ASSERT_EQ(found, bytes.data() + newlineAt) << newlineAt << " " << after << " " << beyond;
+                EXPECT_EQ(ascii, !beyondBefore) << newlineAt << " " << after << " " << beyond;
             }
         }
     }
