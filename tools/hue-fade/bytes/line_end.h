@@ -49,11 +49,24 @@ inline const char* FindLineEnd(const char* from, const char* end, bool& ascii) {
         const LineEndBits first = LineEndBitsAt<32>(at);
         if (first.newlines != 0) return found(first);
         beyondAscii = first.beyondAscii != 0;
+        // Each block is first looked at whole, and only the one with the newline byte by byte.
+        const auto load = [](const char* bytes) {
+            return _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes));
+        };
+        const __m128i newline = _mm_set1_epi8('\n');
+        __m128i tops = _mm_setzero_si128();
         for (at += 32; end - at >= 64; at += 64) {
-            const LineEndBits bits = LineEndBitsAt<64>(at);
-            if (bits.newlines != 0) return found(bits);
-            beyondAscii = beyondAscii || bits.beyondAscii != 0;
+            const __m128i a = load(at), b = load(at + 16), c = load(at + 32), d = load(at + 48);
+            const __m128i newlines =
+                _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(a, newline), _mm_cmpeq_epi8(b, newline)),
+                             _mm_or_si128(_mm_cmpeq_epi8(c, newline), _mm_cmpeq_epi8(d, newline)));
+            if (_mm_movemask_epi8(newlines) != 0) {
+                beyondAscii = beyondAscii || _mm_movemask_epi8(tops) != 0;
+                return found(LineEndBitsAt<64>(at));
+            }
+            tops = _mm_or_si128(tops, _mm_or_si128(_mm_or_si128(a, b), _mm_or_si128(c, d)));
         }
+        beyondAscii = beyondAscii || _mm_movemask_epi8(tops) != 0;
     }
 #endif
     for (; at < end; ++at) {

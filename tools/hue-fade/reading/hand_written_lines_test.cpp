@@ -108,6 +108,27 @@ TEST(TextReader, ReadsOtherToolsLines) {
          "Hi there!"},
         {kBukkit, {"&x\u00A7a&b\u00A7c&d\u00A7e&fmixed"}, "mixed"},
 
+        // Runs of one character matched a block at a time, one of them broken: a digit that is a
+        // control character one bit away from a digit, a colour that is none, an escaped character.
+        {kLegacy,
+         {"&#000000a&#111111b&#2222\x10"
+          "22c&#333333d&#444444e"},
+         "ab&#2222\x10"
+         "22cde"},
+        {kChat,
+         {"<Font Color=#000000>a<Font Color=#11\x19"
+          "11>b<Font Color=#222222>c<Font Color=#333333>d"},
+         "a<Font Color=#11\x19"
+         "11>bcd"},
+        {kJson,
+         {R"([{"text":"a","color":"#000000"},{"text":"b","color":"#11G111"},{"text":"\u0063","color":"#222222"},)"
+          R"({"text":"d","color":"#333333"},{"text":"e","color":"#444444"}])"},
+         "abcde"},
+        {kBbCode,
+         {"[color=#000000]a[/color][color=#11\x15"
+          "11]b[/color][color=#222222]c[/color][color=#333333]d[/color]"},
+         "abcd"},
+
         {kSkript, {"<##ff0000>Hi <##00ff00>there"}, "Hi there"},
         // A run's text ends only where the template's end and the next run's start follow.
         {kFontTemplate, {"<font color=#FF0000>x</font>y</font><font color=#00FF00>z</font>"}, "x</font>yz"},
@@ -127,6 +148,10 @@ TEST(TextReader, GivesNothingForLinesThatAreNotValid) {
     const Case cases[] = {
         // Not UTF-8, in any format; the chat takes any other line.
         {kChat, {"a\xFF!"}},
+        // Among runs of one character, a colour whose digit is a control character.
+        {kMiniMessage,
+         {"<#000000>a<#111111>b<#22\x18"
+          "222>c<#333333>d<#444444>e"}},
         {kChat, {"a", "b"}},
 
         {kHtml, {"<span style=\"color:#FF0000\">cut"}},

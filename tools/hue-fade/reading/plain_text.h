@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <cstring>
 #include <string_view>
+#include <utility>
 
 #include "tools/hue-fade/bytes/ascii_copy.h"
 
@@ -169,21 +170,27 @@ template <const RunLayout& layout>
 }
 
 // Runs of one character each, as a fast gradient writes a line, matched in a block of thirty-two
-// bytes at once, or of sixty-four where a run is longer: each run's colour and plain character.
-// Three at the start of the block and the first byte of the markup after them; or, at the end of a
-// line, the line's last one, two or three, with nothing after them. Only for a layout whose runs are
-// a colour and then the text (so the next run's lead follows it).
+// bytes at once, or of sixty-four where a run is longer: each run's markup and plain character. As
+// many runs as the block holds at its start and the first byte of the next run after them; or, at the
+// end of a line, the line's last few, with nothing after them.
 //
 // Each place of the block holds one of a few ranges of bytes: a literal is a range of one byte, a hex
-// digit (its letters folded to lower case) one of '0' to '9' and 'a' to 'f', plain text one of the
+// digit one of '0' to '9' and, its letters folded to lower case, 'a' to 'f', plain text one of the
 // ASCII ranges between the layout's stop bytes, and a place the pattern leaves open any byte. So a
-// block is matched with a few range tests, the same for every place.
+// block is matched with a few range tests, the same for every place. (The fold is left out of the
+// first range: it would make the bytes 0x10 to 0x19 digits.)
 template <const RunLayout& layout>
 struct ShortRuns {
-    static constexpr std::size_t kPeriod = ColourPattern<layout>::kLength + 1;
-    static constexpr std::size_t kBlock = 3 * kPeriod + 1 <= 32 ? 32 : 64;
-    static constexpr bool kFits = ColourPattern<layout>::kFitsThirtyTwo && layout.tail.empty() &&
-                                  !layout.lead.empty() && 3 * kPeriod + 1 <= kBlock;
+    static constexpr bool kColourFirst = layout.order == RunLayout::Order::ColourFirst;
+    static constexpr std::size_t kPeriod =
+        layout.lead.size() + 6 + layout.middle.size() + 1 + layout.tail.size();
+    // Where a run's character stands among its bytes.
+    static constexpr std::size_t kTextAt =
+        kColourFirst ? kPeriod - 1 - layout.tail.size() : layout.lead.size();
+    // The smaller block that holds two runs and the byte after them, and how many it holds.
+    static constexpr std::size_t kBlock = 2 * kPeriod + 1 <= 32 ? 32 : 64;
+    static constexpr std::size_t kRuns = (kBlock - 1) / kPeriod;
+    static constexpr bool kFits = !layout.lead.empty() && kRuns >= 2;
 
     // The inclusive byte ranges of plain text: ASCII from the first byte the layout keeps as text, cut
     // at each stop byte.
@@ -204,17 +211,21 @@ struct ShortRuns {
                               c == static_cast<unsigned char>(layout.textStops[2]);
             if (!stop) continue;
             if (c > from) {
-                text.ranges[text.count++] = {static_cast<unsigned char>(from), static_cast<unsigned char>(c - 1)};
+                text.ranges[text.count++] = {static_cast<unsigned char>(from),
+                                             static_cast<unsigned char>(c - 1)};
             }
             from = c + 1;
         }
         return text;
     }();
-    // Hex digits need two ranges; every place has as many, repeating its first where it needs fewer.
-    static constexpr std::size_t kRanges = kText.count > 2 ? kText.count : 2;
+    static constexpr Range kDigits[] = {{'0', '9'}, {'a', 'f'}};
+    // Every place has as many ranges as the place with the most, repeating its last where it has fewer
+    // (a digit's last is folded, as are all ranges after the first).
+    static constexpr std::size_t kRanges = kText.count > std::size(kDigits) ? kText.count
+                                                                            : std::size(kDigits);
 
-    // For each byte of the block: what is ORed into it first (0x20 to fold a hex digit's letter), and
-    // for each range its low byte and its width (high - low).
+    // For each byte of the block: what is ORed into it for all ranges but the first (0x20 to fold a
+    // hex digit's letter), and for each range its low byte and its width (high - low).
     struct Bytes {
         std::array<char, kBlock> fold{};
         std::array<std::array<char, kBlock>, kRanges> low{}, width{};
@@ -225,39 +236,49 @@ struct ShortRuns {
         const auto place = [&bytes](std::size_t at, const Range* ranges, std::size_t count) {
             for (std::size_t r = 0; r < kRanges; ++r) {
                 // An open place, with no ranges given, takes every byte.
-                const Range range = count == 0 ? Range{} : ranges[r < count ? r : 0];
+                const Range range = count == 0 ? Range{} : ranges[r < count ? r : count - 1];
                 bytes.low[r][at] = static_cast<char>(range.low);
                 bytes.width[r][at] = static_cast<char>(range.high - range.low);
             }
         };
-        const auto literal = [&place](std::size_t at, char c) {
-            const Range one[] = {{static_cast<unsigned char>(c), static_cast<unsigned char>(c)}};
-            place(at, one, 1);
+        const auto literals = [&place](std::size_t at, std::string_view text) {
+            for (const char c : text) {
+                const Range one[] = {{static_cast<unsigned char>(c), static_cast<unsigned char>(c)}};
+                place(at++, one, 1);
+            }
+            return at;
+        };
+        const auto digits = [&place, &bytes](std::size_t at) {
+            for (int k = 0; k < 6; ++k) {
+                bytes.fold[at] = 0x20;
+                place(at++, kDigits, std::size(kDigits));
+            }
+            return at;
+        };
+        const auto text = [&place](std::size_t at) {
+            place(at, kText.ranges.data(), kText.count);
+            return at + 1;
         };
         for (std::size_t at = 0; at < kBlock; ++at) place(at, nullptr, 0);
         if constexpr (kFits) {
-            const auto& one = ColourPattern<layout>::kBytes;
-            constexpr Range kDigits[] = {{'0', '9'}, {'a', 'f'}};
             for (std::size_t run = 0; run < runs; ++run) {
-                for (std::size_t k = 0; k < ColourPattern<layout>::kLength; ++k) {
-                    const std::size_t at = start + run * kPeriod + k;
-                    if (one.literalPlaces >> k & 1) literal(at, one.literal[k]);
-                    if (one.digitPlaces >> k & 1) {
-                        bytes.fold[at] = 0x20;
-                        place(at, kDigits, 2);
-                    }
-                }
-                place(start + run * kPeriod + kPeriod - 1, kText.ranges.data(), kText.count);
+                std::size_t at = literals(start + run * kPeriod, layout.lead);
+                at = kColourFirst ? text(literals(digits(at), layout.middle))
+                                  : digits(literals(text(at), layout.middle));
+                literals(at, layout.tail);
             }
-            if (followed) literal(start + runs * kPeriod, layout.lead[0]);
+            if (followed) literals(start + runs * kPeriod, layout.lead.substr(0, 1));
         }
         return bytes;
     }
-    static constexpr Bytes kThree = Make(0, 3, true);
+    static constexpr Bytes kFull = Make(0, kRuns, true);
     // The last `runs` of a line, ending with the block; kLast[0] is unused.
-    static constexpr std::array<Bytes, 4> kLast = {Bytes{}, Make(kBlock - kPeriod, 1, false),
-                                                   Make(kBlock - 2 * kPeriod, 2, false),
-                                                   Make(kBlock - 3 * kPeriod, 3, false)};
+    static constexpr std::array<Bytes, kRuns + 1> kLast = [] {
+        std::array<Bytes, kRuns + 1> last{};
+        for (std::size_t runs = 1; runs <= kRuns; ++runs)
+            last[runs] = Make(kBlock - runs * kPeriod, runs, false);
+        return last;
+    }();
 };
 
 #if defined(__SSE2__)
@@ -270,9 +291,11 @@ template <const RunLayout& layout>
     const auto load = [](const char* bytes) {
         return _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes));
     };
-    const __m128i bytes = _mm_or_si128(load(from + at), load(runs.fold.data() + at));
+    const __m128i raw = load(from + at);
+    const __m128i folded = _mm_or_si128(raw, load(runs.fold.data() + at));
     __m128i passing = _mm_setzero_si128();
     for (std::size_t r = 0; r < ShortRuns<layout>::kRanges; ++r) {
+        const __m128i bytes = r == 0 ? raw : folded;
         // Within the range when the distance above its low byte, unsigned, is at most its width.
         const __m128i above = _mm_sub_epi8(bytes, load(runs.low[r].data() + at));
         passing = _mm_or_si128(passing,
@@ -340,21 +363,22 @@ template <const RunLayout& layout>
 template <const RunLayout& layout>
 std::size_t ReadWholeRuns(std::string_view line, std::size_t at, char*& out) {
 #if defined(__SSE2__)
-    // A fast gradient's runs, three at a time while they come so, and then the last few of a line in
-    // its last block.
+    // A fast gradient's runs, a block at a time while they come so, and then the last few of a line
+    // in its last block.
     if constexpr (ShortRuns<layout>::kFits) {
         using Runs = ShortRuns<layout>;
         constexpr std::size_t kPeriod = Runs::kPeriod;
         constexpr std::size_t kBlock = Runs::kBlock;
         while (line.size() - at >= kBlock) {
             // Each character is stored, whole run or not: what follows `out` is free.
-            out[0] = line[at + kPeriod - 1];
-            out[1] = line[at + 2 * kPeriod - 1];
-            out[2] = line[at + 3 * kPeriod - 1];
-            const std::uint64_t failing = ShortRunsFailing<layout>(line.data() + at, Runs::kThree);
+            [&]<std::size_t... k>(std::index_sequence<k...>) {
+                ((out[k] = line[at + k * kPeriod + Runs::kTextAt]), ...);
+            }
+            (std::make_index_sequence<Runs::kRuns>());
+            const std::uint64_t failing = ShortRunsFailing<layout>(line.data() + at, Runs::kFull);
             if (failing == 0) {
-                out += 3;
-                at += 3 * kPeriod;
+                out += Runs::kRuns;
+                at += Runs::kRuns * kPeriod;
                 continue;
             }
             // The runs before the first place that fails, up to the next run's lead, are whole; the
@@ -365,11 +389,11 @@ std::size_t ReadWholeRuns(std::string_view line, std::size_t at, char*& out) {
             at += whole * kPeriod;
             if (!ReadRun<layout>(line, at, out)) return at;
         }
-        // Fewer than a block left: the last runs, when they are whole runs and no more than three.
+        // Fewer than a block left: the last runs, when they are whole runs that end the line.
         const std::size_t left = line.size() - at;
-        if (line.size() >= kBlock && left > 0 && left % kPeriod == 0 && left <= 3 * kPeriod &&
+        if (line.size() >= kBlock && left > 0 && left % kPeriod == 0 && left <= Runs::kRuns * kPeriod &&
             ShortRunsFailing<layout>(line.data() + line.size() - kBlock, Runs::kLast[left / kPeriod]) == 0) {
-            for (; at < line.size(); at += kPeriod) *out++ = line[at + kPeriod - 1];
+            for (; at < line.size(); at += kPeriod) *out++ = line[at + Runs::kTextAt];
             return at;
         }
     }
