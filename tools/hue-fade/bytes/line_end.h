@@ -54,19 +54,19 @@ inline const char* FindLineEnd(const char* from, const char* end, bool& ascii) {
             return _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes));
         };
         const __m128i newline = _mm_set1_epi8('\n');
-        __m128i tops = _mm_setzero_si128();
+        __m128i allOred = _mm_setzero_si128();  // its top bits: bytes beyond ASCII
         for (at += 32; end - at >= 64; at += 64) {
             const __m128i a = load(at), b = load(at + 16), c = load(at + 32), d = load(at + 48);
             const __m128i newlines =
                 _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(a, newline), _mm_cmpeq_epi8(b, newline)),
                              _mm_or_si128(_mm_cmpeq_epi8(c, newline), _mm_cmpeq_epi8(d, newline)));
             if (_mm_movemask_epi8(newlines) != 0) {
-                beyondAscii = beyondAscii || _mm_movemask_epi8(tops) != 0;
+                beyondAscii = beyondAscii || _mm_movemask_epi8(allOred) != 0;
                 return found(LineEndBitsAt<64>(at));
             }
-            tops = _mm_or_si128(tops, _mm_or_si128(_mm_or_si128(a, b), _mm_or_si128(c, d)));
+            allOred = _mm_or_si128(allOred, _mm_or_si128(_mm_or_si128(a, b), _mm_or_si128(c, d)));
         }
-        beyondAscii = beyondAscii || _mm_movemask_epi8(tops) != 0;
+        beyondAscii = beyondAscii || _mm_movemask_epi8(allOred) != 0;
     }
 #endif
     for (; at < end; ++at) {

@@ -44,6 +44,7 @@ void LineReader::MakeRoom() {
     } else {
         char* const larger = static_cast<char*>(std::realloc(buffer_.get(), 2 * capacity_));
         if (!larger) throw std::bad_alloc();
+        // realloc freed the old bytes (or kept them as `larger`): the pointer is let go, not freed.
         static_cast<void>(buffer_.release());
         buffer_.reset(larger);
         capacity_ *= 2;
@@ -73,15 +74,15 @@ std::optional<std::string_view> LineReader::NextAfterReading() {
         }
         end_ += static_cast<std::size_t>(count);
         if (const char* newline = FindLineEnd(buffer_.get() + from_, buffer_.get() + end_, ascii_)) {
-            ascii_ = ascii_ && lookedAtAscii_;
+            ascii_ = ascii_ && searchedPartAscii_;
             return LineTo(newline);
         }
-        lookedAtAscii_ = lookedAtAscii_ && ascii_;
+        searchedPartAscii_ = searchedPartAscii_ && ascii_;
         from_ = end_;
     }
     // The last line, when the input does not end with a newline.
     if (begin_ < end_ && error_ == 0 && !output_.Failed()) {
-        ascii_ = lookedAtAscii_;
+        ascii_ = searchedPartAscii_;
         return Take(end_, end_);
     }
     return std::nullopt;

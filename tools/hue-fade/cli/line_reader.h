@@ -25,10 +25,10 @@ class LineReader {
     std::optional<std::string_view> Next() {
         // Only what was read since the last line ended can hold the newline that ends the next.
         if (const char* newline = FindLineEnd(buffer_.get() + from_, buffer_.get() + end_, ascii_)) {
-            ascii_ = ascii_ && lookedAtAscii_;
+            ascii_ = ascii_ && searchedPartAscii_;
             return LineTo(newline);
         }
-        lookedAtAscii_ = lookedAtAscii_ && ascii_;
+        searchedPartAscii_ = searchedPartAscii_ && ascii_;
         return NextAfterReading();
     }
     // Whether the line Next() gave last is known to be ASCII (false may only mean not known).
@@ -51,13 +51,13 @@ class LineReader {
     std::string_view Take(std::size_t end, std::size_t next) {
         const std::string_view line(buffer_.get() + begin_, end - begin_);
         begin_ = from_ = next;
-        lookedAtAscii_ = true;
+        searchedPartAscii_ = true;
         return line;
     }
     // Room for at least one more read after the line not yet ended.
     void MakeRoom();
 
-    struct Free {
+    struct FreeBytes {
         void operator()(char* bytes) const { std::free(bytes); }
     };
 
@@ -66,13 +66,14 @@ class LineReader {
     bool neverWaits_;
     int error_ = 0;  // of the read that failed
     bool ended_ = false;
-    bool ascii_ = false;         // whether the line last given is known to be ASCII
-    bool lookedAtAscii_ = true;  // whether the bytes of the line not yet ended, up to from_, are
+    bool ascii_ = false;  // whether the line last given is known to be ASCII
+    // Whether the line not yet ended is ASCII as far as it has been searched for its end (to from_).
+    bool searchedPartAscii_ = true;
     // One buffer: a line that a read cuts off is moved to its front, and the buffer doubles while a
     // line fills half of it, so a long line is read in place rather than gathered in a copy, and is
     // moved now and then rather than every time. It grows in place where it can (realloc).
     std::size_t capacity_;
-    std::unique_ptr<char, Free> buffer_;
+    std::unique_ptr<char, FreeBytes> buffer_;
     std::size_t begin_ = 0;  // the start of the line not yet ended
     std::size_t from_ = 0;   // where its newline may be, as far as it has been looked for
     std::size_t end_ = 0;    // the end of what has been read

@@ -74,17 +74,17 @@ class LineName {
 class LineTaker {
   public:
     virtual ~LineTaker() = default;
-    // Takes one line, `ascii` when it is known to be ASCII; `where` names it ("line 3",
+    // Takes one line, `knownAscii` when it is known to be ASCII; `where` names it ("line 3",
     // "notes.txt: line 3", "TEXT"), made only for a message; false when it was reported. A byte order
     // mark before an input's first line is no part of its text.
-    bool Take(std::string_view line, bool ascii, bool first, const LineName& where) {
-        return Line(first ? hue::WithoutByteOrderMark(line) : line, ascii, where);
+    bool Take(std::string_view line, bool knownAscii, bool first, const LineName& where) {
+        return Line(first ? hue::WithoutByteOrderMark(line) : line, knownAscii, where);
     }
     // At the end of an input: false when it ended inside a line.
     virtual bool End(const LineName& where) = 0;
 
   private:
-    virtual bool Line(std::string_view line, bool ascii, const LineName& where) = 0;
+    virtual bool Line(std::string_view line, bool knownAscii, const LineName& where) = 0;
 };
 
 // Fades the lines of the inputs, and reports each that could not be faded by where it stands.
@@ -127,8 +127,8 @@ class InputReader final : public LineTaker {
     }
 
   private:
-    bool Line(std::string_view line, bool ascii, const LineName& where) override {
-        switch (reader_.Take(line, output_.buffer, ascii)) {
+    bool Line(std::string_view line, bool knownAscii, const LineName& where) override {
+        switch (reader_.Take(line, output_.buffer, knownAscii)) {
             case hue::LinesReadBack::Taken::Read:
                 output_.LineDone();
                 return true;

@@ -2,7 +2,7 @@
 #include "fade/hex.h"
 #include "fade/markup_reader.h"
 #include "tools/hue-fade/reading/format_readings.h"
-#include "tools/hue-fade/reading/plain_text.h"
+#include "tools/hue-fade/reading/short_runs.h"
 
 namespace hue {
 namespace {

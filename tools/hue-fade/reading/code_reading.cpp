@@ -5,7 +5,7 @@
 // too, and so does this: such a text does not come back as it was written.
 #include "tools/hue-fade/formats/code_characters.h"
 #include "tools/hue-fade/reading/format_readings.h"
-#include "tools/hue-fade/reading/plain_text.h"
+#include "tools/hue-fade/reading/short_runs.h"
 
 namespace hue {
 namespace {

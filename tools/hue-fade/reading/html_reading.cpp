@@ -5,7 +5,7 @@
 #include "tools/hue-fade/reading/format_readings.h"
 #include "tools/hue-fade/reading/html_entities.h"
 #include "tools/hue-fade/reading/open_tags.h"
-#include "tools/hue-fade/reading/plain_text.h"
+#include "tools/hue-fade/reading/short_runs.h"
 
 namespace hue {
 namespace {

@@ -21,9 +21,9 @@ class LinesReadBack {
         Waiting,   // the row is kept until the line's last comes
         NotValid,  // the line is not valid in the format: nothing was written
     };
-    // Takes the next row, without its line ending, `ascii` when it is known to be ASCII; its bytes
+    // Takes the next row, without its line ending, `knownAscii` when it is known to be ASCII; its bytes
     // need only last for the call.
-    Taken Take(std::string_view row, OutputBuffer& output, bool ascii = false);
+    Taken Take(std::string_view row, OutputBuffer& output, bool knownAscii = false);
     // At the end of the input: false when it ended inside a line, whose rows are dropped.
     bool End();
 

@@ -1,7 +1,7 @@
 // MiniMessage read back: every tag left out, the per-colour form's and the one <gradient> tag's
 // alike, and the escapes undone.
 #include "tools/hue-fade/reading/format_readings.h"
-#include "tools/hue-fade/reading/plain_text.h"
+#include "tools/hue-fade/reading/short_runs.h"
 
 namespace hue {
 namespace {

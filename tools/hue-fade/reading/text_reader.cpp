@@ -42,10 +42,10 @@ char* TextReader::Read(std::span<const std::string_view> rows, char* out) const 
     return ReadLine(rows[0], out);
 }
 
-char* TextReader::ReadLine(std::string_view line, char* out, bool ascii) const {
+char* TextReader::ReadLine(std::string_view line, char* out, bool knownAscii) const {
     // A terminal line is read as code points, whatever its rows.
     if (format_ == OutputFormat::Ansi) return Read(std::span(&line, 1), out);
-    if (!ascii && !IsValidUtf8(line)) return nullptr;
+    if (!knownAscii && !IsValidUtf8(line)) return nullptr;
     switch (format_) {
         case OutputFormat::Chat:
             return ReadChatLine(line, out);
