@@ -17,7 +17,7 @@ const OPTIONS = [
 const FLAGS = new Set(['decode', 'compact', 'wavy', 'clusters']);
 // The options that reading text back takes: the format's, which say how its lines were written. The
 // colours and the rest of the fade's options are set aside meanwhile.
-const READ_BACK = new Set(['format', 'decode', 'template', 'code-char', 'wavy', 'clusters']);
+const READ_BACK = new Set(['format', 'decode', 'template', 'wavy', 'clusters']);
 // The preview's own settings, kept in the fragment too.
 const VIEW = [['background', 'dark'], ['depth', '24'], ['vision', '']];
 const DEFAULT_TEXT = 'Hello, world!';
@@ -136,7 +136,7 @@ function renderColours(focusIndex) {
   state.colours.forEach((hex, index) => {
     const n = index + 1;
     const item = document.createElement('li');
-    item.draggable = true;
+    item.draggable = !readingBack();
     item.dataset.index = index;
     const picker = document.createElement('input');
     picker.type = 'color';
@@ -228,6 +228,7 @@ coloursList.addEventListener('keydown', (event) => {
 });
 let dragged = null;
 coloursList.addEventListener('dragstart', (event) => {
+  if (readingBack()) return event.preventDefault();
   dragged = Number(event.target.closest('li').dataset.index);
   event.target.closest('li').classList.add('dragging');
   event.dataTransfer.effectAllowed = 'move';
@@ -295,10 +296,12 @@ const output = $('output');
 const lengthShown = $('length');
 const errorSpans = [...document.querySelectorAll('.error[id$="-error"]')];
 
-// The control a message of hue-fade's is about: the first option it names, else its subject.
+// The control a message of hue-fade's is about: the first option it names, else the text when it
+// names a line of it, else its subject.
 function subjectOf(message) {
   const named = message.match(/--(colours|format|template|code-char|compact|space|ramp|phase|style|wavy|step|max-length)\b/);
   if (named) return named[1];
+  if (/\bTEXT\b/.test(message)) return 'text';
   if (/colour '/.test(message)) return 'colours';
   const unknown = message.match(/unknown (format|style|space|ramp)\b/);
   if (unknown) return unknown[1];
@@ -346,6 +349,7 @@ function update() {
     showMessage('');
     output.setAttribute('aria-busy', 'true');
     outputBlocks.show(output, '');
+    $('fade-again').disabled = true;
     lengthShown.textContent = '…';
     lengthShown.classList.remove('over');
     previewDrawer.clear();
@@ -473,11 +477,12 @@ function restore() {
   showMode();
 }
 
-// Reading back sets aside the controls of the fade, the colours among them.
+// Reading back sets aside the controls of the fade, the colours among them, and of the preview.
 function showMode() {
   for (const [name] of OPTIONS) {
     if (!READ_BACK.has(name)) $(name).disabled = readingBack();
   }
+  for (const [name] of VIEW) $(name).disabled = readingBack();
   $('fade-again').hidden = !readingBack();
   renderColours();
 }

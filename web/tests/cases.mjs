@@ -36,7 +36,7 @@ export const CASES = [
   {name: 'emoji over several blocks', text: 'a' + '😀'.repeat(2000), options: {}},
   // Coloured text read back, as other tools write it too; the fade's options are set aside.
   {name: 'minimessage read back', text: '<gradient:#ff0000:#0000ff>Hi</gradient> <#00FF00>there <b>\\<b></b>', options: {decode: '1', format: 'minimessage', colours: FIVE, step: '2'}},
-  {name: 'bukkit read back, both code characters', text: '§x§f§f§0§0§0§0A§lB\n&x&0&0&f&f&0&0C', options: {decode: '1', format: 'bukkit'}},
+  {name: 'bukkit read back, both code characters', text: '§x§f§f§0§0§0§0A§lB\n&x&0&0&f&f&0&0C', options: {decode: '1', format: 'bukkit', 'code-char': '§'}},
   {name: 'html read back, several lines', text: '<span style="color:#ff0000">a</span>&amp;\r\n\n<b><span style="color:#00ff00">b</span></b>', options: {decode: '1', format: 'html', style: 'bold'}},
   {name: 'a wavy terminal line read back from its three rows', text: WAVY_ROWS, options: {decode: '1', format: 'ansi', wavy: '1', clusters: '1'}},
   {name: 'template read back', text: '<##ff0000>Sk<##0000ff>ript', options: {decode: '1', format: 'template', template: '<##{hex}>{text}'}},
@@ -51,6 +51,7 @@ export const REFUSED = [
   {name: 'a line too long', text: 'short\nfar too long a line for this', options: {format: 'legacy', 'max-length': '20'}, control: 'max-length'},
   {name: 'a line read back that is not of the format', text: '<span style="color:#ff0000">a</span>\n<span style="color:#ff0000>b', options: {decode: '1', format: 'html'}, control: 'text'},
   {name: 'a wavy terminal text that ends inside a line', text: WAVY_ROWS.split('\n').slice(0, 2).join('\n'), options: {decode: '1', format: 'ansi', wavy: '1'}, control: 'text'},
+  {name: 'a templated line read back that is not of the template', text: '<##ff0000>ok\nplain', options: {decode: '1', format: 'template', template: '<##{hex}>{text}'}, control: 'text'},
   {name: 'a template that cannot be read back', text: 'x', options: {decode: '1', format: 'template', template: '{hex}'}, control: 'template'},
 ];
 
@@ -61,7 +62,7 @@ export function fragmentOf({text, options}) {
 // The native command's arguments; reading back takes only the format's options, as the page sends.
 export function argumentsOf({text, options}) {
   const flags = new Set(['decode', 'wavy', 'clusters', 'compact']);
-  const readBack = new Set(['decode', 'format', 'template', 'code-char', 'wavy', 'clusters']);
+  const readBack = new Set(['decode', 'format', 'template', 'wavy', 'clusters']);
   const given = Object.entries(options).filter(([k]) => options.decode !== '1' || readBack.has(k));
   return [...given.map(([k, v]) => (flags.has(k) ? '--' + k : '--' + k + '=' + v)), '--', text];
 }

@@ -225,8 +225,10 @@ withPage('coloured text read back is faded afresh with the page\'s colours', asy
   const enabled = (selector) => page.$$eval(selector, (all) => all.map((e) => !e.disabled));
   // Reading back: the text alone, and the fade's own controls set aside.
   assert.equal(await outputText(page), 'Old text\nline two');
-  assert.deepEqual([...new Set(await enabled('#colours input, #colours button, #add-colour, #step, #style, #ramp'))], [false]);
-  assert.deepEqual(await enabled('#format, #wavy, #clusters, #code-char'), [true, true, true, true]);
+  const setAside = '#colours input, #colours button, #add-colour, #step, #style, #ramp, #code-char, #background, #depth';
+  assert.deepEqual([...new Set(await enabled(setAside))], [false]);
+  assert.deepEqual(await enabled('#format, #wavy, #clusters, #template'), [true, true, true, true]);
+  assert.equal(await page.$eval('#colours li', (e) => e.draggable), false);
   assert.equal(await page.$eval('#preview', (e) => e.childElementCount), 0);
   await page.click('#fade-again');
   const faded = await outputAfter(page, 'Old text\nline two');
@@ -234,7 +236,7 @@ withPage('coloured text read back is faded afresh with the page\'s colours', asy
   assert.equal(await page.$eval('#text', (e) => e.value), 'Old text\nline two');
   assert.equal(await page.$eval('#decode', (e) => e.checked), false);
   assert.equal(await page.$eval('#fade-again', (e) => e.hidden), true);
-  assert.deepEqual([...new Set(await enabled('#colours input, #step, #style'))], [true]);
+  assert.deepEqual([...new Set(await enabled('#colours input, #step, #style, #code-char, #depth'))], [true]);
   assert.ok(await page.$eval('#preview', (e) => e.childElementCount) > 0);
   // The link no longer reads back, once it is written after the pause in typing.
   await page.waitForFunction(() => !location.hash.includes('decode') && location.hash.includes('text='),
