@@ -86,6 +86,8 @@ TEST(TextReader, ReadsOtherToolsLines) {
           R"( "shadow_color":[1.5e3,-0,0.25,{}], "obfuscated":false} ] )"},
          "\xC3\xA9\xF0\x9F\x98\x80/\t\"\\"},
         {kJson, {R"("plain")"}, "plain"},
+        // The line's last component as hue-fade writes it, and space after the line's array.
+        {kJson, {R"([{"text":"a","color":"#000000"}]  )"}, "a"},
         {kJson, {R"({"extra":["b"],"text":"a"})"}, "ab"},
 
         {kMiniMessage, {"<red>Hello <bold>world</bold></red>!"}, "Hello world!"},
@@ -177,6 +179,9 @@ TEST(TextReader, GivesNothingForLinesThatAreNotValid) {
         {kWavyAnsi, {"H", "", "  l"}},
 
         {kJson, {"["}},
+        // Something after the line's array.
+        {kJson, {R"([{"text":"a","color":"#000000"}]])"}},
+        {kJson, {R"([{"text":"a","color":"#000000"}] x)"}},
         {kJson, {"[]"}},
         {kJson, {"{}"}},
         {kJson, {R"({"translate":"chat.type.text"})"}},

@@ -22,6 +22,10 @@ constexpr RunLayout kRunThenComma = {RunLayout::Order::TextFirst,
                                      "\"},",
                                      {'"', '\\', '"'},
                                      Controls::Stop};
+// The last component of a line as hue-fade writes it, and the end of the array that is the line.
+constexpr RunLayout kRunThenEnd = {RunLayout::Order::TextFirst, kRunThenComma.lead,
+                                   kRunThenComma.middle,        "\"}]",
+                                   kRunThenComma.textStops,     Controls::Stop};
 
 // A small JSON reader over one line: it checks the whole of it and writes the components' text at
 // `out` as it goes (JSON's escapes are never shorter than what they stand for).
@@ -60,6 +64,8 @@ class ComponentReader {
         if (Take('[')) {
             do {
                 at_ = ReadWholeRuns<kRunThenComma>(json_, at_, out_);
+                // Nothing but space may follow the line's array: Read() sees to that.
+                if (depth == 0 && ReadRun<kRunThenEnd>(json_, at_, out_)) return true;
                 if (!Component(depth + 1)) return false;
             } while (Take(','));
             return Take(']');
