@@ -3,6 +3,7 @@
 #include "tools/hue-fade/formats/tagged_writer.h"
 #include "tools/hue-fade/reading/format_readings.h"
 #include "tools/hue-fade/reading/open_tags.h"
+#include "tools/hue-fade/reading/run_layouts.h"
 #include "tools/hue-fade/reading/short_runs.h"
 
 namespace hue {
@@ -50,13 +51,6 @@ std::optional<Tag> ReadTag(std::string_view line, std::size_t at) {
     return std::nullopt;
 }
 
-// The tags TaggedWriter puts around every run, read without the general reading.
-constexpr RunLayout kRun = {RunLayout::Order::ColourFirst,
-                            kBbCodeColourTags.open,
-                            kBbCodeColourTags.end,
-                            kBbCodeColourTags.close,
-                            {'[', '[', '['}};
-
 }  // namespace
 
 // BBCode has no escapes: a '[' that starts no known tag is text, as a forum shows it. Not valid: tags
@@ -67,7 +61,7 @@ char* ReadBbCodeLine(std::string_view line, char* out) {
     std::size_t at = 0;
     while (true) {
         // A whole run opens and closes its tag.
-        at = ReadWholeRuns<kRun>(line, at, out);
+        at = ReadWholeRuns<kBbCodeRun>(line, at, out);
         if (at == line.size()) break;
         if (line[at] == '[') {
             if (const std::optional<Tag> tag = ReadTag(line, at)) {

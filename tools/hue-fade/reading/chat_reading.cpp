@@ -2,6 +2,7 @@
 #include "fade/hex.h"
 #include "fade/markup_reader.h"
 #include "tools/hue-fade/reading/format_readings.h"
+#include "tools/hue-fade/reading/run_layouts.h"
 #include "tools/hue-fade/reading/short_runs.h"
 
 namespace hue {
@@ -31,9 +32,6 @@ std::size_t TagLength(std::string_view line, std::size_t at) {
     return QuotedColourTagLength(line, at);
 }
 
-// "<Font Color=#RRGGBB>" and the text: a run as the engine writes it.
-constexpr RunLayout kRun = {RunLayout::Order::ColourFirst, "<Font Color=#", ">", "", {'<', '<', '<'}};
-
 }  // namespace
 
 // The chat shows every tag it does not know as text, so every line is valid chat markup. The tags
@@ -42,7 +40,7 @@ constexpr RunLayout kRun = {RunLayout::Order::ColourFirst, "<Font Color=#", ">",
 char* ReadChatLine(std::string_view line, char* out) {
     std::size_t at = 0;
     while (true) {
-        at = ReadWholeRuns<kRun>(line, at, out);
+        at = ReadWholeRuns<kChatRun>(line, at, out);
         if (at == line.size()) break;
         if (line[at] == '<') {
             if (const std::size_t length = TagLength(line, at)) {

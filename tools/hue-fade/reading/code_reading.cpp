@@ -5,6 +5,7 @@
 // too, and so does this: such a text does not come back as it was written.
 #include "tools/hue-fade/formats/code_characters.h"
 #include "tools/hue-fade/reading/format_readings.h"
+#include "tools/hue-fade/reading/run_layouts.h"
 #include "tools/hue-fade/reading/short_runs.h"
 
 namespace hue {
@@ -55,13 +56,6 @@ std::size_t CodeLength(std::string_view line, std::size_t at, CodeForm form, boo
     return IsCode(line[after]) ? code + 1 : 0;
 }
 
-// The first bytes of the code characters: '&', and the section sign's lead byte.
-static_assert(kCodeCharacters[0].size() == 1);
-constexpr StopBytes kStops = {kCodeCharacters[0][0], kCodeCharacters[1][0], kCodeCharacters[0][0]};
-
-// "&#RRGGBB" and the text: a legacy run as hue-fade writes it.
-constexpr RunLayout kLegacyRun = {RunLayout::Order::ColourFirst, "&#", "", "", kStops};
-
 char* ReadCodes(std::string_view line, char* out, CodeForm form) {
     std::size_t at = 0;
     bool cutColour = false;
@@ -74,7 +68,7 @@ char* ReadCodes(std::string_view line, char* out, CodeForm form) {
         }
         if (cutColour) return nullptr;
         // A code character that starts no code, and the text up to the next one.
-        const std::size_t plain = CopyUntilStop(line, at + 1, out + 1, kStops) + 1;
+        const std::size_t plain = CopyUntilStop(line, at + 1, out + 1, kCodeStops) + 1;
         *out = line[at];
         out += plain;
         at += plain;

@@ -5,6 +5,7 @@
 #include "tools/hue-fade/reading/format_readings.h"
 #include "tools/hue-fade/reading/html_entities.h"
 #include "tools/hue-fade/reading/open_tags.h"
+#include "tools/hue-fade/reading/run_layouts.h"
 #include "tools/hue-fade/reading/short_runs.h"
 
 namespace hue {
@@ -70,13 +71,6 @@ bool IsVoidElement(std::string_view name) {
                        [&](std::string_view element) { return SameAsciiName(element, name); });
 }
 
-// The tags TaggedWriter puts around every run, read without the general reading.
-constexpr RunLayout kRun = {RunLayout::Order::ColourFirst,
-                            kHtmlColourTags.open,
-                            kHtmlColourTags.end,
-                            kHtmlColourTags.close,
-                            {'<', '&', '<'}};
-
 }  // namespace
 
 // Not valid: a tag that is not closed by its '>' in the line, and elements that do not nest, a
@@ -87,7 +81,7 @@ char* ReadHtmlLine(std::string_view line, char* out) {
     std::size_t at = 0;
     while (true) {
         // A whole run opens and closes its span.
-        at = ReadWholeRuns<kRun>(line, at, out);
+        at = ReadWholeRuns<kHtmlRun>(line, at, out);
         if (at == line.size()) break;
         const char c = line[at];
         if (c == '&') {

@@ -6,6 +6,7 @@
 #include "fade/hex.h"
 #include "fade/text.h"
 #include "tools/hue-fade/reading/format_readings.h"
+#include "tools/hue-fade/reading/run_layouts.h"
 #include "tools/hue-fade/reading/short_runs.h"
 
 namespace hue {
@@ -13,19 +14,6 @@ namespace {
 
 // Arrays and objects nested deeper are refused, so no input can exhaust the stack.
 constexpr int kDeepestNesting = 100;
-
-// A component as hue-fade writes one for every run, and the ',' after it: read at once, as a
-// component of an array is read.
-constexpr RunLayout kRunThenComma = {RunLayout::Order::TextFirst,
-                                     "{\"text\":\"",
-                                     "\",\"color\":\"#",
-                                     "\"},",
-                                     {'"', '\\', '"'},
-                                     Controls::Stop};
-// The last component of a line as hue-fade writes it, and the end of the array that is the line.
-constexpr RunLayout kRunThenEnd = {RunLayout::Order::TextFirst, kRunThenComma.lead,
-                                   kRunThenComma.middle,        "\"}]",
-                                   kRunThenComma.textStops,     Controls::Stop};
 
 // A small JSON reader over one line: it checks the whole of it and writes the components' text at
 // `out` as it goes (JSON's escapes are never shorter than what they stand for).
@@ -63,9 +51,9 @@ class ComponentReader {
         if (Peek() == '"') return String(Keep::Text);
         if (Take('[')) {
             do {
-                at_ = ReadWholeRuns<kRunThenComma>(json_, at_, out_);
+                at_ = ReadWholeRuns<kJsonRunThenComma>(json_, at_, out_);
                 // Nothing but space may follow the line's array: Read() sees to that.
-                if (depth == 0 && ReadRun<kRunThenEnd>(json_, at_, out_)) return true;
+                if (depth == 0 && ReadRun<kJsonRunThenEnd>(json_, at_, out_)) return true;
                 if (!Component(depth + 1)) return false;
             } while (Take(','));
             return Take(']');

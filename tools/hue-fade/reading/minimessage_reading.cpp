@@ -1,6 +1,7 @@
 // MiniMessage read back: every tag left out, the per-colour form's and the one <gradient> tag's
 // alike, and the escapes undone.
 #include "tools/hue-fade/reading/format_readings.h"
+#include "tools/hue-fade/reading/run_layouts.h"
 #include "tools/hue-fade/reading/short_runs.h"
 
 namespace hue {
@@ -37,9 +38,6 @@ std::optional<std::size_t> TagEnd(std::string_view line, std::size_t at) {
     return std::nullopt;
 }
 
-// "<#RRGGBB>" and the text: a run as hue-fade writes it.
-constexpr RunLayout kRun = {RunLayout::Order::ColourFirst, "<#", ">", "", {'<', '\\', '<'}};
-
 }  // namespace
 
 // MiniMessage escapes a text's '<' and '\' with a '\' (a '\' before anything else is text). Not
@@ -49,7 +47,7 @@ constexpr RunLayout kRun = {RunLayout::Order::ColourFirst, "<#", ">", "", {'<', 
 char* ReadMiniMessageLine(std::string_view line, char* out) {
     std::size_t at = 0;
     while (true) {
-        at = ReadWholeRuns<kRun>(line, at, out);
+        at = ReadWholeRuns<kMiniMessageRun>(line, at, out);
         if (at == line.size()) break;
         const char c = line[at];
         if (c == '\\' && at + 1 < line.size() && (line[at + 1] == '<' || line[at + 1] == '\\')) {
