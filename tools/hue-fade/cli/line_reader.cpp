@@ -28,8 +28,9 @@ bool ReadableNow(int fd) {
 
 }  // namespace
 
-LineReader::LineReader(int fd, OutputBuffer& output)
+LineReader::LineReader(int fd, OutputBuffer& output, bool tellsAscii)
     : fd_(fd),
+      tellsAscii_(tellsAscii),
       output_(output),
       neverWaits_(NeverWaits(fd)),
       capacity_(kReadSize),
@@ -73,16 +74,12 @@ std::optional<std::string_view> LineReader::NextAfterReading() {
             break;
         }
         end_ += static_cast<std::size_t>(count);
-        if (const char* newline = FindLineEnd(buffer_.get() + from_, buffer_.get() + end_, ascii_)) {
-            ascii_ = ascii_ && searchedPartAscii_;
-            return LineTo(newline);
-        }
-        searchedPartAscii_ = searchedPartAscii_ && ascii_;
+        if (const char* newline = Search()) return LineTo(newline);
         from_ = end_;
     }
     // The last line, when the input does not end with a newline.
     if (begin_ < end_ && error_ == 0 && !output_.Failed()) {
-        ascii_ = searchedPartAscii_;
+        ascii_ = tellsAscii_ && searchedPartAscii_;
         return Take(end_, end_);
     }
     return std::nullopt;

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <optional>
 #include <string_view>
@@ -17,21 +18,17 @@ namespace hue {
 // pipe is answered in large writes.
 class LineReader {
   public:
-    LineReader(int fd, OutputBuffer& output);
+    // With `tellsAscii`, it tells for each line whether it is ASCII, found as its end is looked for.
+    LineReader(int fd, OutputBuffer& output, bool tellsAscii = false);
 
     // The next line, valid until the next call; nothing at the end of the input, on a read error
     // (Failed() then, and Error() tells which), or once the output has failed and the lines already
     // read are taken.
     std::optional<std::string_view> Next() {
-        // Only what was read since the last line ended can hold the newline that ends the next.
-        if (const char* newline = FindLineEnd(buffer_.get() + from_, buffer_.get() + end_, ascii_)) {
-            ascii_ = ascii_ && searchedPartAscii_;
-            return LineTo(newline);
-        }
-        searchedPartAscii_ = searchedPartAscii_ && ascii_;
+        if (const char* newline = Search()) return LineTo(newline);
         return NextAfterReading();
     }
-    // Whether the line Next() gave last is known to be ASCII (false may only mean not known).
+    // With tellsAscii, whether the line Next() gave last is ASCII; false without.
     bool LastLineAscii() const { return ascii_; }
     // Whether the line Next() gave last had no newline after it: the input's last.
     bool LastLineUnended() const { return ended_; }
@@ -40,6 +37,22 @@ class LineReader {
 
   private:
     std::optional<std::string_view> NextAfterReading();
+    // The newline that ends the line not yet ended, or null; only what was read since the last
+    // search can hold it.
+    const char* Search() {
+        const char* const from = buffer_.get() + from_;
+        const char* const end = buffer_.get() + end_;
+        if (!tellsAscii_)
+            return static_cast<const char*>(std::memchr(from, '\n', static_cast<std::size_t>(end - from)));
+        bool ascii = false;
+        const char* const newline = FindLineEnd(from, end, ascii);
+        if (newline) {
+            ascii_ = ascii && searchedPartAscii_;
+        } else {
+            searchedPartAscii_ = searchedPartAscii_ && ascii;
+        }
+        return newline;
+    }
     // The line that `newline` ends, without a carriage return before it.
     std::string_view LineTo(const char* newline) {
         const auto at = static_cast<std::size_t>(newline - buffer_.get());
@@ -62,6 +75,7 @@ class LineReader {
     };
 
     int fd_;
+    bool tellsAscii_;
     OutputBuffer& output_;
     bool neverWaits_;
     int error_ = 0;  // of the read that failed

@@ -82,6 +82,8 @@ class LineTaker {
     }
     // At the end of an input: false when it ended inside a line.
     virtual bool End(const LineName& where) = 0;
+    // Whether it is told which lines are ASCII: looking costs a little.
+    virtual bool WantsAscii() const { return false; }
 
   private:
     virtual bool Line(std::string_view line, bool knownAscii, const LineName& where) = 0;
@@ -120,6 +122,7 @@ class InputReader final : public LineTaker {
     InputReader(const hue::FadeCommand& command, StandardOutput& output)
         : reader_(command.settings.format, command.settings.grouping), output_(output) {}
 
+    bool WantsAscii() const override { return true; }
     bool End(const LineName& where) override {
         if (reader_.End()) return true;
         Report(output_, reader_.EndedInsideMessage(where()));
@@ -157,7 +160,7 @@ bool TakeInput(const std::string& name, bool named, LineTaker& taker, StandardOu
     const std::string where = named ? shownName + ": " : "";
     bool allGood = true;
     long lineNumber = 0;
-    hue::LineReader lines(fd, output.buffer);
+    hue::LineReader lines(fd, output.buffer, taker.WantsAscii());
     const auto lineName = [&] { return where + "line " + std::to_string(lineNumber); };
     while (const std::optional<std::string_view> line = lines.Next()) {
         // A byte order mark alone, as some editors save an empty file, is no line.
