@@ -25,26 +25,27 @@ TextReader::TextReader(const FormatSettings& format, Grouping grouping)
 
 char* TextReader::Read(std::span<const std::string_view> rows, char* out) const {
     if (rows.size() != rowsPerLine_) return nullptr;
-    if (format_ == OutputFormat::Ansi) {
-        // The terminal's rows line up by their characters' columns, so they are read as code points.
-        std::vector<Text> decoded;
-        for (const std::string_view row : rows) {
-            std::optional<Text> text = DecodeUtf8(row);
-            if (!text) return nullptr;
-            decoded.push_back(std::move(*text));
-        }
-        const std::vector<TextView> views(decoded.begin(), decoded.end());
-        const std::optional<Text> text = ReadTerminalRows(views, grouping_);
+    return format_ == OutputFormat::Ansi ? ReadTerminal(rows, out) : ReadLine(rows[0], out);
+}
+
+// The terminal's rows line up by their characters' columns, so they are read as code points.
+char* TextReader::ReadTerminal(std::span<const std::string_view> rows, char* out) const {
+    std::vector<Text> decoded;
+    for (const std::string_view row : rows) {
+        std::optional<Text> text = DecodeUtf8(row);
         if (!text) return nullptr;
-        for (const char32_t c : *text) out = WriteUtf8(out, c);
-        return out;
+        decoded.push_back(std::move(*text));
     }
-    return ReadLine(rows[0], out);
+    const std::vector<TextView> views(decoded.begin(), decoded.end());
+    const std::optional<Text> text = ReadTerminalRows(views, grouping_);
+    if (!text) return nullptr;
+    for (const char32_t c : *text) out = WriteUtf8(out, c);
+    return out;
 }
 
 char* TextReader::ReadLine(std::string_view line, char* out, bool knownAscii) const {
-    // A terminal line is read as code points, whatever its rows.
-    if (format_ == OutputFormat::Ansi) return Read(std::span(&line, 1), out);
+    if (rowsPerLine_ != 1) return nullptr;
+    if (format_ == OutputFormat::Ansi) return ReadTerminal(std::span(&line, 1), out);
     if (!knownAscii && !IsValidUtf8(line)) return nullptr;
     switch (format_) {
         case OutputFormat::Chat:

@@ -41,6 +41,8 @@ class TextReader {
     std::optional<std::string> Read(std::span<const std::string_view> rows) const;
 
   private:
+    char* ReadTerminal(std::span<const std::string_view> rows, char* out) const;
+
     OutputFormat format_;
     Grouping grouping_;
     std::size_t rowsPerLine_;
