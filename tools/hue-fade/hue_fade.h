@@ -51,6 +51,10 @@ class LineFader {
     // bytes where the writer can). Nothing is written for a line that is not valid UTF-8 (when such
     // lines are refused) or that does not fit.
     FadeResult Fade(std::string_view line, OutputBuffer& output);
+    // Fades whole lines from the start of `lines`, each ended by "\n" (a "\r" before it is no part
+    // of the line), as Fade would, while the writer takes them from their bytes with no more looking:
+    // short lines of ASCII, most of a file. Stops before the first line that takes Fade itself.
+    LinesTaken FadeLines(std::string_view lines, OutputBuffer& output);
 
   private:
     // The writer of the lines whose neighbouring groups share colours `step` at a time.

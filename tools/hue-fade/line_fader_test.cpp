@@ -89,6 +89,38 @@ std::string FromCodePoints(const FadeSettings& settings, const std::vector<std::
     return out;
 }
 
+// The lines of `input` as the command reads them, each line faded alone.
+std::string FadedOneByOne(const FadeSettings& settings, const std::string& input) {
+    std::vector<std::string> lines;
+    for (std::size_t from = 0; from < input.size();) {
+        const std::size_t newline = input.find('\n', from);
+        std::string line = input.substr(from, newline - from);
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        lines.push_back(line);
+        from = newline + 1;
+    }
+    return Faded(settings, lines);
+}
+
+// The lines of `input`, every line ended, faded as many at once as the fader takes, each of the
+// others alone.
+std::string FadedAtOnce(const FadeSettings& settings, const std::string& input) {
+    StringSink sink;
+    OutputBuffer output(sink);
+    LineFader fader(settings);
+    std::string_view rest = input;
+    while (!rest.empty()) {
+        rest.remove_prefix(fader.FadeLines(rest, output).bytes);
+        if (rest.empty()) break;
+        std::string_view line = rest.substr(0, rest.find('\n'));
+        rest.remove_prefix(line.size() + 1);
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        fader.Fade(line, output);
+    }
+    output.Flush();
+    return sink.text;
+}
+
 // Lines that a writer takes from their bytes, with no code points or groups worked out, must come out
 // as they do from their code points: escapes and NUL at every place of the sixteen-byte pieces,
 // controls, a lone carriage return, characters beyond ASCII, a bad byte, lines of every length
@@ -161,9 +193,16 @@ TEST(LineFader, ALineFromItsBytesAsFromItsCodePoints) {
                 if (option == "slow") settings.ramp.colours = {0x808080, 0x828282};
             }
             const std::vector<std::string>& caseLines = settings.maxLength ? lines : longLines;
-            EXPECT_EQ(Faded(settings, caseLines), FromCodePoints(settings, caseLines))
-                << static_cast<int>(c.format) << " " << ::testing::PrintToString(c.options) << " clusters "
-                << (grouping == Grouping::Clusters);
+            const std::string what = std::to_string(static_cast<int>(c.format)) + " " +
+                                     ::testing::PrintToString(c.options) + " clusters " +
+                                     std::to_string(grouping == Grouping::Clusters);
+            EXPECT_EQ(Faded(settings, caseLines), FromCodePoints(settings, caseLines)) << what;
+            // The same lines as a file, "\n" and "\r\n" in turn: those taken many at once as those
+            // faded alone.
+            std::string input;
+            for (std::size_t k = 0; k < caseLines.size(); ++k)
+                input += caseLines[k] + (k % 2 ? "\r\n" : "\n");
+            EXPECT_EQ(FadedAtOnce(settings, input), FadedOneByOne(settings, input)) << what;
         }
     }
 }

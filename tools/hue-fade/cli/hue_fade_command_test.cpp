@@ -525,6 +525,51 @@ TEST(HueFadeCommand, BadLinesAreReportedAndTheRestIsFaded) {
                                green + "r\n");
 }
 
+// A long file of short lines is mostly faded many lines at once; the lines among them that are faded
+// alone, or refused, keep their numbers, wherever they fall among the reads and the batches.
+TEST(HueFadeCommand, LinesFadedManyAtOnceKeepTheirPlaces) {
+    std::string input;
+    std::string text;  // of the lines that are faded
+    std::string expectedErrors;
+    for (int number = 1; number <= 30000; ++number) {
+        std::string line = "line " + std::to_string(number);
+        if (number % 4099 == 0) {
+            line += " \xFF";
+            expectedErrors += "hue-fade: line " + std::to_string(number) + " is not valid UTF-8\n";
+        } else {
+            if (number % 997 == 0) line += " \xC3\xA9t\xC3\xA9";
+            if (number % 1009 == 0) line += std::string(300, '.');
+            if (number % 331 == 0) line += " <b> \\";
+            text += line + "\n";
+        }
+        input += line + (number % 7 == 0 ? "\r\n" : "\n");
+    }
+    struct Case {
+        std::vector<std::string> options;
+        std::vector<std::string> format;  // as it is read back
+    };
+    const std::vector<std::string> legacy = {"--format", "legacy"}, miniMessage = {"--format", "minimessage"};
+    const std::vector<std::string> skript = {"--format", "template", "--template", "<##{hex}>{text}"};
+    const Case cases[] = {
+        {{"--step", "3"}, legacy},
+        {{}, miniMessage},
+        {{"--compact", "--style", "bold"}, miniMessage},
+        {{}, skript},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> options = c.format;
+        options.insert(options.end(), c.options.begin(), c.options.end());
+        const Outcome faded = RunHueFade(options, input);
+        EXPECT_EQ(faded.status, 2) << options[1];
+        EXPECT_EQ(faded.err, expectedErrors) << options[1];
+        std::vector<std::string> decode = {"--decode"};
+        decode.insert(decode.end(), c.format.begin(), c.format.end());
+        const Outcome read = RunHueFade(decode, faded.out);
+        EXPECT_EQ(read.status, 0) << options[1];
+        EXPECT_TRUE(read.out == text) << options[1];
+    }
+}
+
 // The text of chat markup, its font-colour tags taken out.
 std::string WithoutColourTags(const std::string& markup) {
     return std::regex_replace(markup, std::regex("<Font Color=#[0-9A-F]{6}>"), "");

@@ -28,6 +28,14 @@ class LineReader {
         if (const char* newline = Search()) return LineTo(newline);
         return NextAfterReading();
     }
+    // The whole lines already read that come next, each with its newline; empty when the next line
+    // is not whole yet. They are given as Next() would give them once Skip() says how many bytes of
+    // them were taken.
+    std::string_view WholeLines() const {
+        if (wholeEnd_ <= begin_) return {};
+        return std::string_view(buffer_.get() + begin_, wholeEnd_ - begin_);
+    }
+    void Skip(std::size_t bytes) { Take(begin_ + bytes, begin_ + bytes); }
     // With tellsAscii, whether the line Next() gave last is ASCII; false without.
     bool LastLineAscii() const { return ascii_; }
     // Whether the line Next() gave last had no newline after it: the input's last.
@@ -88,9 +96,10 @@ class LineReader {
     // moved now and then rather than every time. It grows in place where it can (realloc).
     std::size_t capacity_;
     std::unique_ptr<char, FreeBytes> buffer_;
-    std::size_t begin_ = 0;  // the start of the line not yet ended
-    std::size_t from_ = 0;   // where its newline may be, as far as it has been looked for
-    std::size_t end_ = 0;    // the end of what has been read
+    std::size_t begin_ = 0;     // the start of the line not yet ended
+    std::size_t from_ = 0;      // where its newline may be, as far as it has been looked for
+    std::size_t end_ = 0;       // the end of what has been read
+    std::size_t wholeEnd_ = 0;  // just past the last newline read
 };
 
 }  // namespace hue

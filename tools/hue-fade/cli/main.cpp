@@ -29,6 +29,8 @@ constexpr int kWriteFailed = 1;
 // Pending output beyond a quarter of a widened pipe is written even while more input is waiting; a
 // larger batch only touches more memory.
 constexpr std::size_t kOutputBatch = 256 * 1024;
+// Lines taken at once are at most this many bytes of input, so their output comes in batches too.
+constexpr std::size_t kLinesAtOnce = 16 * 1024;
 
 // Standard output, and whether it is a terminal, which shows every line as soon as it is faded.
 struct StandardOutput {
@@ -80,6 +82,9 @@ class LineTaker {
     bool Take(std::string_view line, bool knownAscii, bool first, const LineName& where) {
         return Line(first ? hue::WithoutByteOrderMark(line) : line, knownAscii, where);
     }
+    // Takes whole lines from the start of `lines`, each ended by "\n", while it can without a call
+    // for each (and so without a word about any); stops before the first it leaves to Take.
+    virtual hue::LinesTaken TakeLines(std::string_view) { return {}; }
     // At the end of an input: false when it ended inside a line.
     virtual bool End(const LineName& where) = 0;
     // Whether it is told which lines are ASCII: looking costs a little.
@@ -95,6 +100,11 @@ class InputFader final : public LineTaker {
     InputFader(const hue::FadeCommand& command, StandardOutput& output)
         : fader_(command.settings), maxLength_(command.settings.maxLength), output_(output) {}
     bool End(const LineName&) override { return true; }
+    hue::LinesTaken TakeLines(std::string_view lines) override {
+        const hue::LinesTaken taken = fader_.FadeLines(lines, output_.buffer);
+        if (taken.lines > 0) output_.LineDone();
+        return taken;
+    }
 
   private:
     bool Line(std::string_view line, bool, const LineName& where) override {
@@ -148,6 +158,14 @@ class InputReader final : public LineTaker {
     StandardOutput& output_;
 };
 
+// The whole lines of `lines` within its first `most` bytes, or its first line where that is longer.
+std::string_view FirstLines(std::string_view lines, std::size_t most) {
+    if (lines.size() <= most) return lines;
+    const void* last = memrchr(lines.data(), '\n', most);
+    if (!last) last = std::memchr(lines.data(), '\n', lines.size());
+    return lines.substr(0, static_cast<std::size_t>(static_cast<const char*>(last) - lines.data()) + 1);
+}
+
 // Takes every line of one input; false when a line was refused or the input could not be read.
 bool TakeInput(const std::string& name, bool named, LineTaker& taker, StandardOutput& output) {
     const bool isStandardInput = name == "-";
@@ -162,7 +180,16 @@ bool TakeInput(const std::string& name, bool named, LineTaker& taker, StandardOu
     long lineNumber = 0;
     hue::LineReader lines(fd, output.buffer, taker.WantsAscii());
     const auto lineName = [&] { return where + "line " + std::to_string(lineNumber); };
-    while (const std::optional<std::string_view> line = lines.Next()) {
+    while (true) {
+        // Whole lines at once where the taker can, after the first, which may start with a byte
+        // order mark.
+        if (lineNumber > 0) {
+            const hue::LinesTaken taken = taker.TakeLines(FirstLines(lines.WholeLines(), kLinesAtOnce));
+            lines.Skip(taken.bytes);
+            lineNumber += static_cast<long>(taken.lines);
+        }
+        const std::optional<std::string_view> line = lines.Next();
+        if (!line) break;
         // A byte order mark alone, as some editors save an empty file, is no line.
         if (lineNumber == 0 && *line == hue::kByteOrderMark && lines.LastLineUnended()) break;
         ++lineNumber;

@@ -3,7 +3,9 @@
 #include <string_view>
 
 #include "fade/utf8.h"
+#include "tools/hue-fade/bytes/plain_lines.h"
 #include "tools/hue-fade/bytes/run_bytes.h"
+#include "tools/hue-fade/formats/line_layout.h"
 #include "tools/hue-fade/ramp/length_cache.h"
 
 namespace hue {
@@ -29,6 +31,21 @@ bool WriteCodePointLine(std::string_view bytes, LengthCache<Entry>& cache, MakeF
                         LaidOutFn&& writeLaidOut, WriteFn&& write) {
     if (LengthCache<Entry>::IsKept(bytes.size()) && writeLaidOut(cache.For(bytes.size(), make))) return true;
     return WriteValidCodePointLine(bytes, cache, make, write);
+}
+
+// Writes the whole lines at the start of `lines` that are short, ASCII and none of `escaped`, each as
+// `prefix` and the layout that `cache` keeps for its length (its entry's `laidOut`, made by `make`
+// where it is not kept yet); stops before the first other line. For a writer of lines whose every
+// code point is a group.
+template <class Entry, class MakeFn>
+LinesTaken WriteLaidOutLines(std::string_view lines, LengthCache<Entry>& cache, MakeFn&& make,
+                             std::string_view prefix, const EscapedAscii& escaped, OutputBuffer& output) {
+    return TakePlainLines(lines, escaped, LengthCache<Entry>::kKeptLengths, [&](std::string_view line) {
+        const LineLayout& layout = cache.For(line.size(), make).laidOut;
+        if (layout.Characters() != line.size()) return false;
+        WriteLaidOut(output, prefix, line, layout);
+        return true;
+    });
 }
 
 }  // namespace hue

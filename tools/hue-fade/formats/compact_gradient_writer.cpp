@@ -60,4 +60,11 @@ bool CompactGradientWriter::WriteBytes(std::string_view bytes, OutputBuffer& out
     return true;
 }
 
+LinesTaken CompactGradientWriter::WriteLines(std::string_view lines, OutputBuffer& output) {
+    // Any line of ASCII, however long: the tag is the same for every line.
+    return TakePlainLines(lines, kOnlyBeyondAscii, lines.size(), [this, &output](std::string_view line) {
+        return CompactGradientWriter::WriteBytes(line, output);
+    });
+}
+
 }  // namespace hue

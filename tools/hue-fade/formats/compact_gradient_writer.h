@@ -17,6 +17,7 @@ class CompactGradientWriter final : public LineWriter {
     // The tag does not depend on the line, and its text is the line's bytes, escaped.
     ByteLines TakesBytes() const override { return ByteLines::Valid; }
     bool WriteBytes(std::string_view bytes, OutputBuffer& output) override;
+    LinesTaken WriteLines(std::string_view lines, OutputBuffer& output) override;
     // One tag, whatever the colours.
     std::optional<std::size_t> RunLength(ColourValue) const override { return std::nullopt; }
 

@@ -242,6 +242,15 @@ bool GameWriter::WriteBytes(std::string_view bytes, OutputBuffer& output) {
         });
 }
 
+LinesTaken GameWriter::WriteLines(std::string_view lines, OutputBuffer& output) {
+    if (TakesBytes() == ByteLines::None) return {};
+    const bool miniMessage = format_ == OutputFormat::MiniMessage;
+    return WriteLaidOutLines(
+        lines, kept_, [this](std::size_t length, Kept& k) { Make(length, k); },
+        miniMessage ? MiniMessageStyleTag(style_) : "", miniMessage ? kMiniMessageEscapes : kNoEscapes,
+        output);
+}
+
 void GameWriter::Write(const GroupedLine& line, OutputBuffer& output) {
     const Kept& kept = kept_.For(line.GroupCount(), [this](std::size_t length, Kept& k) { Make(length, k); });
     switch (format_) {

@@ -22,6 +22,7 @@ class GameWriter final : public LineWriter {
     // layout, any other of valid UTF-8 a character or a run at a time. Not JSON.
     ByteLines TakesBytes() const override;
     bool WriteBytes(std::string_view bytes, OutputBuffer& output) override;
+    LinesTaken WriteLines(std::string_view lines, OutputBuffer& output) override;
 
   private:
     struct HexRun {

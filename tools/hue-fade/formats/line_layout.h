@@ -76,16 +76,22 @@ inline char* PutLaidOutBytes(char* out, std::string_view bytes, const LineLayout
     return layout.Put(out, bytes);
 }
 
-// Writes `prefix`, the line of `bytes` laid out as PutLaidOutBytes puts it, and a newline; false, with
-// nothing written, when the line cannot be laid out so.
-inline bool WriteLaidOutLine(OutputBuffer& output, std::string_view prefix, std::string_view bytes,
-                             const LineLayout& layout, const EscapedAscii& escaped) {
+// Writes `prefix`, the line of `bytes` laid out by `layout` (of as many characters), and a newline.
+inline void WriteLaidOut(OutputBuffer& output, std::string_view prefix, std::string_view bytes,
+                         const LineLayout& layout) {
     char* out = output.Reserve(prefix.size() + layout.Length() + LineLayout::kScratch + 1);
     if (!prefix.empty()) out = Put(out, prefix);
-    out = PutLaidOutBytes(out, bytes, layout, escaped);
-    if (!out) return false;
+    out = layout.Put(out, bytes);
     *out++ = '\n';
     output.Commit(out);
+}
+
+// Writes the line of `bytes` as WriteLaidOut does, when it can be laid out so (see PutLaidOutBytes);
+// false, with nothing written, otherwise.
+inline bool WriteLaidOutLine(OutputBuffer& output, std::string_view prefix, std::string_view bytes,
+                             const LineLayout& layout, const EscapedAscii& escaped) {
+    if (bytes.size() != layout.Characters() || HoldsBeyondAsciiOrAnyOf(bytes, escaped)) return false;
+    WriteLaidOut(output, prefix, bytes, layout);
     return true;
 }
 

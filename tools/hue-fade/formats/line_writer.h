@@ -9,6 +9,7 @@
 
 #include "fade/text_style.h"
 #include "tools/hue-fade/bytes/output_buffer.h"
+#include "tools/hue-fade/bytes/plain_lines.h"
 #include "tools/hue-fade/formats/terminal_palette.h"
 #include "tools/hue-fade/ramp/colour_runs.h"
 #include "tools/hue-fade/ramp/line_ramp.h"
@@ -71,6 +72,11 @@ class LineWriter {
     // when it cannot (a line of Valid is always written). A writer of CodePoints refuses for itself a
     // line that is not valid UTF-8.
     virtual bool WriteBytes(std::string_view, OutputBuffer&) { return false; }
+    // Writes whole lines from the start of `lines`, each ended by "\n" (a "\r" before it is no part
+    // of the line), as WriteBytes would, while they are lines of ASCII that it writes with no more
+    // looking (most lines of a file); stops before the first other line. For a writer that takes
+    // bytes, of lines whose every code point is a group. None by default.
+    virtual LinesTaken WriteLines(std::string_view, OutputBuffer&) { return {}; }
 };
 
 std::unique_ptr<LineWriter> MakeLineWriter(const FormatSettings& settings, const LineRamp& ramp);

@@ -196,6 +196,12 @@ bool TemplateWriter::WriteBytes(std::string_view bytes, OutputBuffer& output) {
         });
 }
 
+LinesTaken TemplateWriter::WriteLines(std::string_view lines, OutputBuffer& output) {
+    if (TakesBytes() == ByteLines::None) return {};
+    return WriteLaidOutLines(
+        lines, kept_, [this](std::size_t length, Kept& k) { Make(length, k); }, "", kNoEscapes, output);
+}
+
 void TemplateWriter::Write(const GroupedLine& line, OutputBuffer& output) {
     const Kept& kept = kept_.For(line.GroupCount(), [this](std::size_t length, Kept& k) { Make(length, k); });
     // A fixed part is copied whole, so the room goes past the last one by as much.

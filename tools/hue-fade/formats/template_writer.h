@@ -30,6 +30,7 @@ class TemplateWriter final : public LineWriter {
     // a short line of ASCII from its layout.
     ByteLines TakesBytes() const override;
     bool WriteBytes(std::string_view bytes, OutputBuffer& output) override;
+    LinesTaken WriteLines(std::string_view lines, OutputBuffer& output) override;
 
     enum class Slot { Literal, UpperHex, LowerHex, RunText };
     struct Piece {

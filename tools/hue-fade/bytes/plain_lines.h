@@ -1,0 +1,117 @@
+#pragma once
+
+// Whole lines of plain bytes a run of them at a time: a file of short lines of ASCII is most of what
+// a filter sees, and each such line is then found and written in a few dozen instructions, with no
+// call or check of its own on the way from the reader to the writer.
+#include <bit>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <string_view>
+
+#include "tools/hue-fade/bytes/ascii_copy.h"
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+namespace hue {
+
+// How much of a run of lines was taken: whole lines, each with its newline.
+struct LinesTaken {
+    std::size_t bytes = 0;
+    std::size_t lines = 0;
+};
+
+// Finds where lines end, while every byte before the end is plain: ASCII and none of `escaped`.
+class PlainLineEnds {
+  public:
+    explicit PlainLineEnds(const EscapedAscii& escaped)
+        : escaped_(escaped)
+#if defined(__SSE2__)
+          ,
+          escapes_{_mm_set1_epi8(escaped[0]), _mm_set1_epi8(escaped[1]), _mm_set1_epi8(escaped[2])}
+#endif
+    {
+    }
+
+    // The '\n' that ends the line from `from`, when there is one before `end`, the line is at most
+    // `longest` bytes and every byte of it is plain; null otherwise. A long line is given up once it
+    // is longer than `longest`, not looked at to its end.
+    const char* Find(const char* from, const char* end, std::size_t longest) const {
+        const char* at = from;
+#if defined(__SSE2__)
+        for (; end - at >= 32; at += 32) {
+            const Bits bits = BitsAt(at);
+            if (bits.newlines != 0) {
+                const auto place = static_cast<unsigned>(std::countr_zero(bits.newlines));
+                const bool plain = (bits.others & ((std::uint32_t{1} << place) - 1)) == 0;
+                return plain && static_cast<std::size_t>(at + place - from) <= longest ? at + place : nullptr;
+            }
+            if (bits.others != 0 || static_cast<std::size_t>(at + 32 - from) > longest) return nullptr;
+        }
+#endif
+        // The last few dozen bytes, or every byte where there is no vector unit.
+        const auto* newline =
+            static_cast<const char*>(std::memchr(at, '\n', static_cast<std::size_t>(end - at)));
+        if (!newline || static_cast<std::size_t>(newline - from) > longest ||
+            HoldsBeyondAsciiOrAnyOf(std::string_view(at, static_cast<std::size_t>(newline - at)), escaped_))
+            return nullptr;
+        return newline;
+    }
+
+  private:
+    EscapedAscii escaped_;
+#if defined(__SSE2__)
+    // Of the 32 bytes at `at`, a bit for each newline and a bit for each byte that is not plain.
+    struct Bits {
+        std::uint32_t newlines;
+        std::uint32_t others;
+    };
+    Bits BitsAt(const char* at) const {
+        const __m128i newline = _mm_set1_epi8('\n');
+        const __m128i low = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+        const __m128i high = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at + 16));
+        const auto bits = [](__m128i a, __m128i b) {
+            return static_cast<std::uint32_t>(_mm_movemask_epi8(a)) |
+                   static_cast<std::uint32_t>(_mm_movemask_epi8(b)) << 16;
+        };
+        // A byte beyond ASCII has its top bit set already.
+        const auto others = [this](__m128i bytes) {
+            return _mm_or_si128(
+                _mm_or_si128(bytes, _mm_cmpeq_epi8(bytes, escapes_[0])),
+                _mm_or_si128(_mm_cmpeq_epi8(bytes, escapes_[1]), _mm_cmpeq_epi8(bytes, escapes_[2])));
+        };
+        return {bits(_mm_cmpeq_epi8(low, newline), _mm_cmpeq_epi8(high, newline)),
+                bits(others(low), others(high))};
+    }
+    __m128i escapes_[3];
+#endif
+};
+
+// Calls `take(line)` for each whole line at the start of `lines` (without its "\n", or "\r\n") while
+// the line is plain, as PlainLineEnds finds it, and `take` says it took it; stops before the first
+// line that is not, or that `take` leaves.
+template <class TakeFn>
+LinesTaken TakePlainLines(std::string_view lines, const EscapedAscii& escaped, std::size_t longest,
+                          TakeFn&& take) {
+    LinesTaken taken;
+    const char* const end = lines.data() + lines.size();
+    const char* from = lines.data();
+    const PlainLineEnds ends(escaped);
+    // A carriage return before the newline is no part of the line.
+    const std::size_t longestEnded = longest + 1;
+    while (from != end) {
+        const char* const newline = ends.Find(from, end, longestEnded);
+        if (!newline) break;
+        std::string_view line(from, static_cast<std::size_t>(newline - from));
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        if (line.size() > longest || !take(line)) break;
+        from = newline + 1;
+        ++taken.lines;
+    }
+    taken.bytes = static_cast<std::size_t>(from - lines.data());
+    return taken;
+}
+
+}  // namespace hue
