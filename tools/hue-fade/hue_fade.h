@@ -55,6 +55,8 @@ class LineFader {
     // of the line), as Fade would, while the writer takes them from their bytes with no more looking:
     // short lines of ASCII, most of a file. Stops before the first line that takes Fade itself.
     LinesTaken FadeLines(std::string_view lines, OutputBuffer& output);
+    // Whether FadeLines takes any lines with these settings.
+    bool TakesLines() const;
 
   private:
     // The writer of the lines whose neighbouring groups share colours `step` at a time.

@@ -90,13 +90,15 @@ FadeResult LineFader::Fade(std::string_view line, OutputBuffer& output) {
     return FadeDecoded(line, output);
 }
 
-LinesTaken LineFader::FadeLines(std::string_view lines, OutputBuffer& output) {
+bool LineFader::TakesLines() const {
     // A line of ASCII is a group a code point unless clusters are the groups, when a carriage return
     // may join a line feed; a length limit has more to work out.
-    if (byteLines_ == LineWriter::ByteLines::None || settings_.maxLength ||
-        settings_.grouping != Grouping::CodePoints)
-        return {};
-    return writer_->WriteLines(lines, output);
+    return byteLines_ != LineWriter::ByteLines::None && !settings_.maxLength &&
+           settings_.grouping == Grouping::CodePoints;
+}
+
+LinesTaken LineFader::FadeLines(std::string_view lines, OutputBuffer& output) {
+    return TakesLines() ? writer_->WriteLines(lines, output) : LinesTaken{};
 }
 
 FadeResult LineFader::FadeDecoded(std::string_view line, OutputBuffer& output) {

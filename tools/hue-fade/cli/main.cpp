@@ -85,6 +85,8 @@ class LineTaker {
     // Takes whole lines from the start of `lines`, each ended by "\n", while it can without a call
     // for each (and so without a word about any); stops before the first it leaves to Take.
     virtual hue::LinesTaken TakeLines(std::string_view) { return {}; }
+    // Whether TakeLines may take any.
+    virtual bool TakesLines() const { return false; }
     // At the end of an input: false when it ended inside a line.
     virtual bool End(const LineName& where) = 0;
     // Whether it is told which lines are ASCII: looking costs a little.
@@ -100,6 +102,7 @@ class InputFader final : public LineTaker {
     InputFader(const hue::FadeCommand& command, StandardOutput& output)
         : fader_(command.settings), maxLength_(command.settings.maxLength), output_(output) {}
     bool End(const LineName&) override { return true; }
+    bool TakesLines() const override { return fader_.TakesLines(); }
     hue::LinesTaken TakeLines(std::string_view lines) override {
         const hue::LinesTaken taken = fader_.FadeLines(lines, output_.buffer);
         if (taken.lines > 0) output_.LineDone();
@@ -133,6 +136,12 @@ class InputReader final : public LineTaker {
         : reader_(command.settings.format, command.settings.grouping), output_(output) {}
 
     bool WantsAscii() const override { return true; }
+    bool TakesLines() const override { return reader_.TakesLines(); }
+    hue::LinesTaken TakeLines(std::string_view lines) override {
+        const hue::LinesTaken taken = reader_.TakeLines(lines, output_.buffer);
+        if (taken.lines > 0) output_.LineDone();
+        return taken;
+    }
     bool End(const LineName& where) override {
         if (reader_.End()) return true;
         Report(output_, reader_.EndedInsideMessage(where()));
@@ -183,7 +192,7 @@ bool TakeInput(const std::string& name, bool named, LineTaker& taker, StandardOu
     while (true) {
         // Whole lines at once where the taker can, after the first, which may start with a byte
         // order mark.
-        if (lineNumber > 0) {
+        if (lineNumber > 0 && taker.TakesLines()) {
             const hue::LinesTaken taken = taker.TakeLines(FirstLines(lines.WholeLines(), kLinesAtOnce));
             lines.Skip(taken.bytes);
             lineNumber += static_cast<long>(taken.lines);

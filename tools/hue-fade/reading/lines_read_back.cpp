@@ -2,6 +2,8 @@
 
 #include <span>
 
+#include "tools/hue-fade/bytes/line_end.h"
+
 namespace hue {
 namespace {
 
@@ -35,6 +37,31 @@ LinesReadBack::Taken LinesReadBack::Take(std::string_view row, OutputBuffer& out
     for (const std::string_view each : rows) room += each.size();
     const Taken taken = ReadInto(output, room, [&](char* out) { return reader_.Read(rows, out); });
     rows_.clear();
+    return taken;
+}
+
+LinesTaken LinesReadBack::TakeLines(std::string_view lines, OutputBuffer& output) {
+    LinesTaken taken;
+    if (!TakesLines() || lines.empty()) return taken;
+    // Room for them all at once: a text and its newline are never longer than its line and its own.
+    char* out = output.Reserve(lines.size());
+    const char* const end = lines.data() + lines.size();
+    const char* from = lines.data();
+    while (from != end) {
+        bool ascii = false;
+        const char* const newline = FindLineEnd(from, end, ascii);
+        if (!newline) break;
+        std::string_view line(from, static_cast<std::size_t>(newline - from));
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        char* const text = reader_.ReadLine(line, out, ascii);
+        if (!text) break;
+        *text = '\n';
+        out = text + 1;
+        from = newline + 1;
+        ++taken.lines;
+    }
+    output.Commit(out);
+    taken.bytes = static_cast<std::size_t>(from - lines.data());
     return taken;
 }
 

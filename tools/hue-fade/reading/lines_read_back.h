@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "tools/hue-fade/bytes/output_buffer.h"
+#include "tools/hue-fade/bytes/plain_lines.h"
 #include "tools/hue-fade/reading/text_reader.h"
 
 namespace hue {
@@ -24,6 +25,12 @@ class LinesReadBack {
     // Takes the next row, without its line ending, `knownAscii` when it is known to be ASCII; its bytes
     // need only last for the call.
     Taken Take(std::string_view row, OutputBuffer& output, bool knownAscii = false);
+    // Whether TakeLines takes any lines: those of one row.
+    bool TakesLines() const { return reader_.RowsPerLine() == 1; }
+    // Takes whole lines from the start of `lines`, each ended by "\n" (a "\r" before it is no part of
+    // the line), as Take would, while they are valid; stops before the first that is not, which Take
+    // then refuses with its message.
+    LinesTaken TakeLines(std::string_view lines, OutputBuffer& output);
     // At the end of the input: false when it ended inside a line, whose rows are dropped.
     bool End();
 

@@ -2,9 +2,11 @@
 // and read back to exactly the text, but for the texts a format cannot carry.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 #include "tools/hue-fade/formats/writer_test_support.h"
+#include "tools/hue-fade/reading/lines_read_back.h"
 #include "tools/hue-fade/reading/text_reader.h"
 
 namespace hue {
@@ -234,6 +236,75 @@ TEST(TextReader, ReadsAWavyLinesControlsAsTheirCaretForm) {
     wavy.format.wavy = true;
     for (const std::string text : {"x^\u200BA", "xM\u200B-x^\u200BA"}) {
         EXPECT_EQ(TextReader(wavy.format).Read(Rows(test::Faded(wavy, text))), text) << text;
+    }
+}
+
+// What reading a stream of lines back gave: the texts, and the numbers of the lines refused.
+struct ReadBack {
+    std::string texts;
+    std::vector<std::size_t> refused;
+    bool operator==(const ReadBack&) const = default;
+};
+
+// The first line of `rest`, taken off it, without its "\n" or "\r\n".
+std::string_view NextLine(std::string_view& rest) {
+    std::string_view line = rest.substr(0, rest.find('\n'));
+    rest.remove_prefix(line.size() + 1);
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    return line;
+}
+
+// The lines of `input` (every one ended) read back one at a time, or as many at once as the reader
+// takes and each of the others alone, as the command reads them.
+ReadBack ReadLines(const FormatSettings& format, std::string_view input, bool manyAtOnce) {
+    ReadBack read;
+    StringSink sink;
+    OutputBuffer output(sink);
+    LinesReadBack reader(format, Grouping::CodePoints);
+    std::size_t number = 0;
+    while (!input.empty()) {
+        if (manyAtOnce) {
+            const LinesTaken taken = reader.TakeLines(input, output);
+            input.remove_prefix(taken.bytes);
+            number += taken.lines;
+            if (input.empty()) break;
+        }
+        ++number;
+        if (reader.Take(NextLine(input), output) == LinesReadBack::Taken::NotValid)
+            read.refused.push_back(number);
+    }
+    output.Flush();
+    read.texts = sink.text;
+    return read;
+}
+
+// Lines read back many at once come back as they do one at a time: every sample a format carries,
+// "\n" and "\r\n" in turn, with lines among them that some formats refuse, and lines that are not
+// UTF-8, which every format refuses.
+TEST(LinesReadBack, ReadsManyLinesAtOnceAsOneAtATime) {
+    const std::vector<std::string> others = {"a\xFF", "<#12", "&#12345", "[\"x",
+                                             "<span style=\"color:#FF0000\">"};
+    for (const Form& form : Forms()) {
+        FadeSettings settings;
+        settings.format = form.format;
+        std::string input;
+        std::size_t lines = 0;
+        std::vector<std::size_t> notUtf8;
+        for (const Sample& sample : Samples()) {
+            if ((sample.holds & form.cannotCarry) != 0) continue;
+            input += test::Faded(settings, sample.text);
+            if (++lines % 4 == 3) input.insert(input.size() - 1, "\r");
+            const std::string& other = others[lines / 2 % others.size()];
+            input += other + "\n";
+            ++lines;
+            if (other == others[0]) notUtf8.push_back(lines);
+        }
+        SCOPED_TRACE(form.name);
+        const ReadBack alone = ReadLines(form.format, input, false);
+        EXPECT_EQ(ReadLines(form.format, input, true), alone);
+        for (const std::size_t number : notUtf8)
+            EXPECT_NE(std::find(alone.refused.begin(), alone.refused.end(), number), alone.refused.end())
+                << number;
     }
 }
 
