@@ -13,7 +13,7 @@
 #include "tools/hue-fade/reading/plain_text.h"
 
 #if defined(__SSE2__)
-#include <emmintrin.h>
+#include <immintrin.h>
 #endif
 
 namespace hue {
@@ -167,6 +167,56 @@ template <const RunLayout& layout>
 #endif
 
 #if defined(__SSE2__)
+// (A lambda would not share its function's target.)
+[[gnu::target("avx2"), gnu::always_inline]] inline __m256i LoadThirtyTwo(const char* bytes) {
+    return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(bytes));
+}
+
+// ShortRunsFailing thirty-two bytes at a time, for a processor with AVX2.
+template <const RunLayout& layout>
+[[gnu::target("avx2")]] inline std::uint64_t ShortRunsFailingWide(
+    const char* from, const typename ShortRuns<layout>::Bytes& runs) {
+    std::uint64_t failing = 0;
+    for (std::size_t at = 0; at < ShortRuns<layout>::kBlock; at += 32) {
+        const __m256i raw = LoadThirtyTwo(from + at);
+        const __m256i folded = _mm256_or_si256(raw, LoadThirtyTwo(runs.fold.data() + at));
+        __m256i passing = _mm256_setzero_si256();
+        for (std::size_t r = 0; r < ShortRuns<layout>::kRanges; ++r) {
+            const __m256i bytes = r == 0 ? raw : folded;
+            const __m256i above = _mm256_sub_epi8(bytes, LoadThirtyTwo(runs.low[r].data() + at));
+            passing = _mm256_or_si256(
+                passing,
+                _mm256_cmpeq_epi8(_mm256_min_epu8(above, LoadThirtyTwo(runs.width[r].data() + at)), above));
+        }
+        failing |= std::uint64_t{~static_cast<std::uint32_t>(_mm256_movemask_epi8(passing))} << at;
+    }
+    return failing;
+}
+#endif
+
+// How wide the blocks of runs are matched at once: sixteen bytes, as every processor the program
+// runs on can, or thirty-two, where it has AVX2 (from 2013 on).
+enum class BlockWidth { Sixteen, ThirtyTwo };
+inline BlockWidth WidestBlocks() {
+#if defined(__SSE2__)
+    static const bool wide = __builtin_cpu_supports("avx2");
+    return wide ? BlockWidth::ThirtyTwo : BlockWidth::Sixteen;
+#else
+    return BlockWidth::Sixteen;
+#endif
+}
+
+#if defined(__SSE2__)
+template <const RunLayout& layout, BlockWidth width>
+[[gnu::always_inline]] inline std::uint64_t ShortRunsFailingIn(
+    const char* from, const typename ShortRuns<layout>::Bytes& runs) {
+    if constexpr (width == BlockWidth::ThirtyTwo) {
+        return ShortRunsFailingWide<layout>(from, runs);
+    } else {
+        return ShortRunsFailing<layout>(from, runs);
+    }
+}
+
 // Stores the character of each of the block's runs from `at` at `out`.
 template <class Runs>
 [[gnu::always_inline]] inline void StoreRunCharacters(std::string_view line, std::size_t at, char* out) {
@@ -174,11 +224,9 @@ template <class Runs>
 }
 #endif
 
-// Reads the whole runs of `layout` from `at` on, writing their texts at `out` and moving it on, and
-// returns where they end: at the first thing that is not such a run, which the general reading takes.
-// A run with an escape in its text is left to it too.
-template <const RunLayout& layout>
-std::size_t ReadWholeRuns(std::string_view line, std::size_t at, char*& out) {
+// ReadWholeRuns with blocks matched `width` bytes at a time.
+template <const RunLayout& layout, BlockWidth width>
+[[gnu::always_inline]] inline std::size_t ReadWholeRunsIn(std::string_view line, std::size_t at, char*& out) {
 #if defined(__SSE2__)
     // A fast gradient's runs, a block at a time while they come so, and then the last few of a line
     // in its last block.
@@ -189,7 +237,8 @@ std::size_t ReadWholeRuns(std::string_view line, std::size_t at, char*& out) {
         while (line.size() - at >= kBlock) {
             // Each character is stored, whole run or not: what follows `out` is free.
             StoreRunCharacters<Runs>(line, at, out);
-            const std::uint64_t failing = ShortRunsFailing<layout>(line.data() + at, Runs::kBlockOfRuns);
+            const std::uint64_t failing =
+                ShortRunsFailingIn<layout, width>(line.data() + at, Runs::kBlockOfRuns);
             if (failing == 0) {
                 out += Runs::kRuns;
                 at += Runs::kRuns * kPeriod;
@@ -206,7 +255,8 @@ std::size_t ReadWholeRuns(std::string_view line, std::size_t at, char*& out) {
         // Fewer than a block left: the last runs, when they are whole runs that end the line.
         const std::size_t left = line.size() - at;
         if (line.size() >= kBlock && left > 0 && left % kPeriod == 0 && left <= Runs::kRuns * kPeriod &&
-            ShortRunsFailing<layout>(line.data() + line.size() - kBlock, Runs::kLast[left / kPeriod]) == 0) {
+            ShortRunsFailingIn<layout, width>(line.data() + line.size() - kBlock,
+                                              Runs::kLast[left / kPeriod]) == 0) {
             for (; at < line.size(); at += kPeriod) *out++ = line[at + Runs::kTextAt];
             return at;
         }
@@ -215,6 +265,25 @@ std::size_t ReadWholeRuns(std::string_view line, std::size_t at, char*& out) {
     while (ReadRun<layout>(line, at, out)) {
     }
     return at;
+}
+
+#if defined(__SSE2__)
+template <const RunLayout& layout>
+[[gnu::target("avx2")]] std::size_t ReadWholeRunsWide(std::string_view line, std::size_t at, char*& out) {
+    return ReadWholeRunsIn<layout, BlockWidth::ThirtyTwo>(line, at, out);
+}
+#endif
+
+// Reads the whole runs of `layout` from `at` on, writing their texts at `out` and moving it on, and
+// returns where they end: at the first thing that is not such a run, which the general reading takes.
+// A run with an escape in its text is left to it too.
+template <const RunLayout& layout>
+std::size_t ReadWholeRuns(std::string_view line, std::size_t at, char*& out,
+                          BlockWidth width = WidestBlocks()) {
+#if defined(__SSE2__)
+    if (width == BlockWidth::ThirtyTwo) return ReadWholeRunsWide<layout>(line, at, out);
+#endif
+    return ReadWholeRunsIn<layout, BlockWidth::Sixteen>(line, at, out);
 }
 
 }  // namespace hue

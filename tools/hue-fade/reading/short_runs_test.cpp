@@ -86,7 +86,7 @@ std::string Shown(const std::string& bytes) {
 }
 
 template <const RunLayout& layout>
-void ExpectBlocksReadAsRunsOneByOne(std::uint64_t seed) {
+void ExpectBlocksReadAsRunsOneByOne(std::uint64_t seed, BlockWidth width) {
     Lines lines(seed);
     for (int k = 0; k < 20000; ++k) {
         const std::string made = lines.Make<layout>();
@@ -95,7 +95,7 @@ void ExpectBlocksReadAsRunsOneByOne(std::uint64_t seed) {
         const std::string_view view(line.data(), line.size());
         std::vector<char> blocks(line.size()), oneByOne(line.size());
         char* blocksEnd = blocks.data();
-        const std::size_t blocksAt = ReadWholeRuns<layout>(view, 0, blocksEnd);
+        const std::size_t blocksAt = ReadWholeRuns<layout>(view, 0, blocksEnd, width);
         char* oneByOneEnd = oneByOne.data();
         std::size_t oneByOneAt = 0;
         while (ReadRun<layout>(view, oneByOneAt, oneByOneEnd)) {
@@ -106,14 +106,23 @@ void ExpectBlocksReadAsRunsOneByOne(std::uint64_t seed) {
     }
 }
 
+void ExpectEveryLayoutReadAsRunsOneByOne(BlockWidth width) {
+    ExpectBlocksReadAsRunsOneByOne<kChatRun>(1, width);
+    ExpectBlocksReadAsRunsOneByOne<kHtmlRun>(2, width);
+    ExpectBlocksReadAsRunsOneByOne<kBbCodeRun>(3, width);
+    ExpectBlocksReadAsRunsOneByOne<kJsonRunThenComma>(4, width);
+    ExpectBlocksReadAsRunsOneByOne<kJsonRunThenEnd>(5, width);
+    ExpectBlocksReadAsRunsOneByOne<kMiniMessageRun>(6, width);
+    ExpectBlocksReadAsRunsOneByOne<kLegacyRun>(7, width);
+}
+
 TEST(ShortRuns, ReadWhatReadingTheRunsOneByOneReads) {
-    ExpectBlocksReadAsRunsOneByOne<kChatRun>(1);
-    ExpectBlocksReadAsRunsOneByOne<kHtmlRun>(2);
-    ExpectBlocksReadAsRunsOneByOne<kBbCodeRun>(3);
-    ExpectBlocksReadAsRunsOneByOne<kJsonRunThenComma>(4);
-    ExpectBlocksReadAsRunsOneByOne<kJsonRunThenEnd>(5);
-    ExpectBlocksReadAsRunsOneByOne<kMiniMessageRun>(6);
-    ExpectBlocksReadAsRunsOneByOne<kLegacyRun>(7);
+    ExpectEveryLayoutReadAsRunsOneByOne(BlockWidth::Sixteen);
+}
+
+TEST(ShortRuns, ReadThirtyTwoBytesAtATimeWhatReadingTheRunsOneByOneReads) {
+    if (WidestBlocks() != BlockWidth::ThirtyTwo) GTEST_SKIP() << "this processor has no AVX2";
+    ExpectEveryLayoutReadAsRunsOneByOne(BlockWidth::ThirtyTwo);
 }
 
 }  // namespace
