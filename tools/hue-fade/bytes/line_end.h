@@ -6,8 +6,10 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "tools/hue-fade/bytes/vector_width.h"
+
 #if defined(__SSE2__)
-#include <emmintrin.h>
+#include <immintrin.h>
 #endif
 
 namespace hue {
@@ -32,9 +34,17 @@ inline LineEndBits LineEndBitsAt(const char* at) {
 }
 #endif
 
+#if defined(__SSE2__)
+[[gnu::target("avx2")]] inline const char* FindLineEndWide(const char* from, const char* end, bool& ascii);
+#endif
+
 // The first '\n' from `from` to `end`, or null when there is none; `ascii` says whether every byte
 // before it (or, without one, every byte) is ASCII.
-inline const char* FindLineEnd(const char* from, const char* end, bool& ascii) {
+inline const char* FindLineEnd(const char* from, const char* end, bool& ascii,
+                               VectorWidth width = WidestVectors()) {
+#if defined(__SSE2__)
+    if (width == VectorWidth::ThirtyTwo) return FindLineEndWide(from, end, ascii);
+#endif
     const char* at = from;
     bool beyondAscii = false;
 #if defined(__SSE2__)
@@ -76,5 +86,31 @@ inline const char* FindLineEnd(const char* from, const char* end, bool& ascii) {
     ascii = !beyondAscii;
     return at < end ? at : nullptr;
 }
+
+#if defined(__SSE2__)
+// FindLineEnd thirty-two bytes at a time, for a processor with AVX2; the last few bytes as
+// FindLineEnd takes them.
+[[gnu::target("avx2")]] inline const char* FindLineEndWide(const char* from, const char* end, bool& ascii) {
+    const __m256i newline = _mm256_set1_epi8('\n');
+    bool beyondAscii = false;
+    const char* at = from;
+    for (; end - at >= 32; at += 32) {
+        const __m256i bytes = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(at));
+        const auto newlines =
+            static_cast<std::uint32_t>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(bytes, newline)));
+        const auto tops = static_cast<std::uint32_t>(_mm256_movemask_epi8(bytes));
+        if (newlines != 0) {
+            const auto place = static_cast<unsigned>(std::countr_zero(newlines));
+            ascii = !beyondAscii && (tops & ((std::uint32_t{1} << place) - 1)) == 0;
+            return at + place;
+        }
+        beyondAscii = beyondAscii || tops != 0;
+    }
+    bool restAscii = false;
+    const char* const found = FindLineEnd(at, end, restAscii, VectorWidth::Sixteen);
+    ascii = !beyondAscii && restAscii;
+    return found;
+}
+#endif
 
 }  // namespace hue

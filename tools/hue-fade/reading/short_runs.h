@@ -10,6 +10,7 @@
 #include <iterator>
 #include <string_view>
 
+#include "tools/hue-fade/bytes/vector_width.h"
 #include "tools/hue-fade/reading/plain_text.h"
 
 #if defined(__SSE2__)
@@ -194,23 +195,11 @@ template <const RunLayout& layout>
 }
 #endif
 
-// How wide the blocks of runs are matched at once: sixteen bytes, as every processor the program
-// runs on can, or thirty-two, where it has AVX2 (from 2013 on).
-enum class BlockWidth { Sixteen, ThirtyTwo };
-inline BlockWidth WidestBlocks() {
 #if defined(__SSE2__)
-    static const bool wide = __builtin_cpu_supports("avx2");
-    return wide ? BlockWidth::ThirtyTwo : BlockWidth::Sixteen;
-#else
-    return BlockWidth::Sixteen;
-#endif
-}
-
-#if defined(__SSE2__)
-template <const RunLayout& layout, BlockWidth width>
+template <const RunLayout& layout, VectorWidth width>
 [[gnu::always_inline]] inline std::uint64_t ShortRunsFailingIn(
     const char* from, const typename ShortRuns<layout>::Bytes& runs) {
-    if constexpr (width == BlockWidth::ThirtyTwo) {
+    if constexpr (width == VectorWidth::ThirtyTwo) {
         return ShortRunsFailingWide<layout>(from, runs);
     } else {
         return ShortRunsFailing<layout>(from, runs);
@@ -225,7 +214,7 @@ template <class Runs>
 #endif
 
 // ReadWholeRuns with blocks matched `width` bytes at a time.
-template <const RunLayout& layout, BlockWidth width>
+template <const RunLayout& layout, VectorWidth width>
 [[gnu::always_inline]] inline std::size_t ReadWholeRunsIn(std::string_view line, std::size_t at, char*& out) {
 #if defined(__SSE2__)
     // A fast gradient's runs, a block at a time while they come so, and then the last few of a line
@@ -270,7 +259,7 @@ template <const RunLayout& layout, BlockWidth width>
 #if defined(__SSE2__)
 template <const RunLayout& layout>
 [[gnu::target("avx2")]] std::size_t ReadWholeRunsWide(std::string_view line, std::size_t at, char*& out) {
-    return ReadWholeRunsIn<layout, BlockWidth::ThirtyTwo>(line, at, out);
+    return ReadWholeRunsIn<layout, VectorWidth::ThirtyTwo>(line, at, out);
 }
 #endif
 
@@ -279,11 +268,11 @@ template <const RunLayout& layout>
 // A run with an escape in its text is left to it too.
 template <const RunLayout& layout>
 std::size_t ReadWholeRuns(std::string_view line, std::size_t at, char*& out,
-                          BlockWidth width = WidestBlocks()) {
+                          VectorWidth width = WidestVectors()) {
 #if defined(__SSE2__)
-    if (width == BlockWidth::ThirtyTwo) return ReadWholeRunsWide<layout>(line, at, out);
+    if (width == VectorWidth::ThirtyTwo) return ReadWholeRunsWide<layout>(line, at, out);
 #endif
-    return ReadWholeRunsIn<layout, BlockWidth::Sixteen>(line, at, out);
+    return ReadWholeRunsIn<layout, VectorWidth::Sixteen>(line, at, out);
 }
 
 }  // namespace hue

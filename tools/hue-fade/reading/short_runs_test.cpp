@@ -86,7 +86,7 @@ std::string Shown(const std::string& bytes) {
 }
 
 template <const RunLayout& layout>
-void ExpectBlocksReadAsRunsOneByOne(std::uint64_t seed, BlockWidth width) {
+void ExpectBlocksReadAsRunsOneByOne(std::uint64_t seed, VectorWidth width) {
     Lines lines(seed);
     for (int k = 0; k < 20000; ++k) {
         const std::string made = lines.Make<layout>();
@@ -106,7 +106,7 @@ void ExpectBlocksReadAsRunsOneByOne(std::uint64_t seed, BlockWidth width) {
     }
 }
 
-void ExpectEveryLayoutReadAsRunsOneByOne(BlockWidth width) {
+void ExpectEveryLayoutReadAsRunsOneByOne(VectorWidth width) {
     ExpectBlocksReadAsRunsOneByOne<kChatRun>(1, width);
     ExpectBlocksReadAsRunsOneByOne<kHtmlRun>(2, width);
     ExpectBlocksReadAsRunsOneByOne<kBbCodeRun>(3, width);
@@ -117,12 +117,12 @@ void ExpectEveryLayoutReadAsRunsOneByOne(BlockWidth width) {
 }
 
 TEST(ShortRuns, ReadWhatReadingTheRunsOneByOneReads) {
-    ExpectEveryLayoutReadAsRunsOneByOne(BlockWidth::Sixteen);
+    ExpectEveryLayoutReadAsRunsOneByOne(VectorWidth::Sixteen);
 }
 
 TEST(ShortRuns, ReadThirtyTwoBytesAtATimeWhatReadingTheRunsOneByOneReads) {
-    if (WidestBlocks() != BlockWidth::ThirtyTwo) GTEST_SKIP() << "this processor has no AVX2";
-    ExpectEveryLayoutReadAsRunsOneByOne(BlockWidth::ThirtyTwo);
+    if (WidestVectors() != VectorWidth::ThirtyTwo) GTEST_SKIP() << "this processor has no AVX2";
+    ExpectEveryLayoutReadAsRunsOneByOne(VectorWidth::ThirtyTwo);
 }
 
 }  // namespace
