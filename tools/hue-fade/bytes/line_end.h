@@ -88,28 +88,55 @@ inline const char* FindLineEnd(const char* from, const char* end, bool& ascii,
 }
 
 #if defined(__SSE2__)
-// FindLineEnd thirty-two bytes at a time, for a processor with AVX2; the last few bytes as
-// FindLineEnd takes them.
+// Of the thirty-two `bytes`, a bit for each newline and a bit for each byte beyond ASCII.
+[[gnu::target("avx2"), gnu::always_inline]] inline LineEndBits LineEndBitsOfThirtyTwo(__m256i bytes) {
+    const auto newlines =
+        static_cast<std::uint32_t>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(bytes, _mm256_set1_epi8('\n'))));
+    return {newlines, static_cast<std::uint32_t>(_mm256_movemask_epi8(bytes))};
+}
+
+[[gnu::target("avx2"), gnu::always_inline]] inline __m256i LoadThirtyTwoBytes(const char* at) {
+    return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(at));
+}
+
+// FindLineEnd thirty-two bytes at a time, for a processor with AVX2: the first thirty-two, where
+// most lines end, then sixty-four at a time, and the last few bytes as FindLineEnd takes them.
 [[gnu::target("avx2")]] inline const char* FindLineEndWide(const char* from, const char* end, bool& ascii) {
-    const __m256i newline = _mm256_set1_epi8('\n');
     bool beyondAscii = false;
     const char* at = from;
-    for (; end - at >= 32; at += 32) {
-        const __m256i bytes = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(at));
-        const auto newlines =
-            static_cast<std::uint32_t>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(bytes, newline)));
-        const auto tops = static_cast<std::uint32_t>(_mm256_movemask_epi8(bytes));
-        if (newlines != 0) {
-            const auto place = static_cast<unsigned>(std::countr_zero(newlines));
-            ascii = !beyondAscii && (tops & ((std::uint32_t{1} << place) - 1)) == 0;
-            return at + place;
+    // The newline among the thirty-two bytes from `at` that `bits` tell of, if any.
+    const auto found = [&](const LineEndBits& bits) -> const char* {
+        if (bits.newlines == 0) {
+            beyondAscii = beyondAscii || bits.beyondAscii != 0;
+            return nullptr;
         }
-        beyondAscii = beyondAscii || tops != 0;
+        const auto place = static_cast<unsigned>(std::countr_zero(bits.newlines));
+        ascii = !beyondAscii && (bits.beyondAscii & ((std::uint64_t{1} << place) - 1)) == 0;
+        return at + place;
+    };
+    if (end - at >= 32) {
+        if (const char* newline = found(LineEndBitsOfThirtyTwo(LoadThirtyTwoBytes(at)))) return newline;
+        at += 32;
+        const __m256i newline = _mm256_set1_epi8('\n');
+        __m256i allOred = _mm256_setzero_si256();  // its top bits: bytes beyond ASCII
+        for (; end - at >= 64; at += 64) {
+            const __m256i first = LoadThirtyTwoBytes(at), second = LoadThirtyTwoBytes(at + 32);
+            const __m256i newlines =
+                _mm256_or_si256(_mm256_cmpeq_epi8(first, newline), _mm256_cmpeq_epi8(second, newline));
+            if (_mm256_movemask_epi8(newlines) != 0) {
+                beyondAscii = beyondAscii || _mm256_movemask_epi8(allOred) != 0;
+                if (const char* inFirst = found(LineEndBitsOfThirtyTwo(first))) return inFirst;
+                at += 32;
+                return found(LineEndBitsOfThirtyTwo(second));
+            }
+            allOred = _mm256_or_si256(allOred, _mm256_or_si256(first, second));
+        }
+        beyondAscii = beyondAscii || _mm256_movemask_epi8(allOred) != 0;
     }
     bool restAscii = false;
-    const char* const found = FindLineEnd(at, end, restAscii, VectorWidth::Sixteen);
+    const char* const newline = FindLineEnd(at, end, restAscii, VectorWidth::Sixteen);
     ascii = !beyondAscii && restAscii;
-    return found;
+    return newline;
 }
 #endif
 
