@@ -41,7 +41,7 @@ inline LineEndBits LineEndBitsAt(const char* at) {
 // The first '\n' from `from` to `end`, or null when there is none; `ascii` says whether every byte
 // before it (or, without one, every byte) is ASCII.
 inline const char* FindLineEnd(const char* from, const char* end, bool& ascii,
-                               VectorWidth width = WidestVectors()) {
+                               [[maybe_unused]] VectorWidth width = WidestVectors()) {
 #if defined(__SSE2__)
     if (width == VectorWidth::ThirtyTwo) return FindLineEndWide(from, end, ascii);
 #endif

@@ -268,7 +268,7 @@ template <const RunLayout& layout>
 // A run with an escape in its text is left to it too.
 template <const RunLayout& layout>
 std::size_t ReadWholeRuns(std::string_view line, std::size_t at, char*& out,
-                          VectorWidth width = WidestVectors()) {
+                          [[maybe_unused]] VectorWidth width = WidestVectors()) {
 #if defined(__SSE2__)
     if (width == VectorWidth::ThirtyTwo) return ReadWholeRunsWide<layout>(line, at, out);
 #endif
