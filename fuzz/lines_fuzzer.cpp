@@ -4,6 +4,7 @@
 // chat's own fade, exactly the length the engine predicts. Then it reads the written line back with
 // the same settings and checks the text comes back, where the format can carry it; and reads the raw
 // line as a line of some format, which may be anything but must not crash and gives UTF-8 or nothing.
+// The bytes as a file of lines, too: faded, and read back, many lines at once as one at a time.
 // Any other fault is the sanitizers'.
 //
 // Input: format (and the format the raw line is read as), flags, style (and the code character, the
@@ -22,6 +23,7 @@
 #include "tools/hue-fade/bytes/utf16_length.h"
 #include "tools/hue-fade/bytes/visible_controls.h"
 #include "tools/hue-fade/hue_fade.h"
+#include "tools/hue-fade/reading/lines_read_back.h"
 #include "tools/hue-fade/reading/text_reader.h"
 #include "tools/hue-fade/text/grapheme_clusters.h"
 #include "tools/hue-fade/text/terminal_width.h"
@@ -216,6 +218,62 @@ void ReadRawLine(const hue::FormatSettings& format, hue::Grouping grouping, std:
     if (text) Check(hue::DecodeUtf8(*text).has_value());
 }
 
+// The first line of `rest`, taken off it, without its "\n" or "\r\n".
+std::string_view NextLine(std::string_view& rest) {
+    std::string_view line = rest.substr(0, rest.find('\n'));
+    rest.remove_prefix(line.size() + 1);
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    return line;
+}
+
+// The lines of `file` (every one ended) faded, or read back, one at a time by `one`, or as many at
+// once as `many` takes and each of the others alone; what was written and the lines refused.
+template <class OneFn, class ManyFn>
+std::string Taken(std::string_view file, OneFn one, ManyFn many, bool manyAtOnce) {
+    hue::StringSink sink;
+    hue::OutputBuffer output(sink);
+    std::string refused;
+    for (std::size_t number = 0; !file.empty();) {
+        if (manyAtOnce) {
+            const hue::LinesTaken taken = many(file, output);
+            file.remove_prefix(taken.bytes);
+            number += taken.lines;
+            if (file.empty()) break;
+        }
+        ++number;
+        if (!one(NextLine(file), output)) refused += std::to_string(number) + " ";
+    }
+    output.Flush();
+    return refused + "\n" + sink.text;
+}
+
+void CheckManyLinesAtOnce(const hue::FadeSettings& settings, const hue::FormatSettings& rawFormat,
+                          std::string_view bytes) {
+    const std::string file = std::string(bytes) + "\n";
+    const auto fade = [&settings, &file](bool manyAtOnce) {
+        hue::LineFader fader(settings);
+        return Taken(
+            file,
+            [&](std::string_view line, hue::OutputBuffer& output) { return bool(fader.Fade(line, output)); },
+            [&](std::string_view lines, hue::OutputBuffer& output) { return fader.FadeLines(lines, output); },
+            manyAtOnce);
+    };
+    Check(fade(true) == fade(false));
+    const auto readBack = [&settings, &rawFormat, &file](bool manyAtOnce) {
+        hue::LinesReadBack reader(rawFormat, settings.grouping);
+        return Taken(
+            file,
+            [&](std::string_view line, hue::OutputBuffer& output) {
+                return reader.Take(line, output) != hue::LinesReadBack::Taken::NotValid;
+            },
+            [&](std::string_view lines, hue::OutputBuffer& output) {
+                return reader.TakeLines(lines, output);
+            },
+            manyAtOnce);
+    };
+    Check(readBack(true) == readBack(false));
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -269,6 +327,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     rawFormat.format = static_cast<hue::OutputFormat>(data[0] / 9 % 9);
     rawFormat.wavy = (flags & 1) != 0;
     ReadRawLine(rawFormat, settings.grouping, line);
+    CheckManyLinesAtOnce(settings, rawFormat, line);
 
     const std::optional<hue::Text> input = hue::DecodeUtf8(line);
     Check(faded == (input.has_value() || settings.invalid == hue::InvalidInput::Replace));
