@@ -93,8 +93,16 @@ class LineFader {
         std::optional<std::size_t> length;  // nothing when a run's length cannot be told
     };
     LengthCache<std::vector<StepLength>> runsLengths_;
-    // The step the last line of as many groups took.
-    LengthCache<std::size_t> lastSteps_;
+    // What the last line of as many groups took: its step and that step's writer; and, once a line
+    // needed more than the least step, the length its runs add there and its text's part of the
+    // length (the same at every step).
+    struct LastStep {
+        std::size_t step = 0;
+        LineWriter* writer = nullptr;
+        std::size_t runsLength = 0;
+        std::optional<std::size_t> textLength;
+    };
+    LengthCache<LastStep> lastSteps_;
 };
 
 }  // namespace hue

@@ -43,14 +43,17 @@ FadeResult LineFader::FadeWithin(std::size_t groups, std::size_t maxLength, Writ
     const std::size_t least = settings_.ramp.step;
     // Written once, at the step the last line of as many groups took (lines of one length mostly
     // take one step), at first the least.
-    std::size_t& lastStep = lastSteps_.For(groups, [least](std::size_t, std::size_t& step) { step = least; });
-    const std::size_t tried = lastStep;
+    LastStep& last = lastSteps_.For(groups, [this, least](std::size_t, LastStep& kept) {
+        kept = {least, writer_, 0, std::nullopt};
+    });
+    const std::size_t tried = last.step;
     const std::size_t before = output.Committed();
-    write(WriterAt(tried));
+    write(*last.writer);
     const std::size_t bytes = output.Committed() - before;
     const std::size_t length = Utf16Length(output.Last(bytes)) - 1;  // not the newline
     if (tried == least && length <= maxLength) return {};
-    const std::optional<std::size_t> runsTried = RunsLength(groups, tried);
+    const std::optional<std::size_t> runsTried =
+        last.textLength ? last.runsLength : RunsLength(groups, tried);
     if (!runsTried) {
         // The runs do not tell the length, so only the least step is ever tried.
         output.TakeBack(bytes);
@@ -59,6 +62,8 @@ FadeResult LineFader::FadeWithin(std::size_t groups, std::size_t maxLength, Writ
     // The text's part of the length is the same at every step, so the length at any other step
     // follows from its runs alone.
     const std::size_t textLength = length - *runsTried;
+    // As long a text as the last line's takes the same least step.
+    if (textLength == last.textLength) return {};
     auto lengthAt = [&](std::size_t step) { return textLength + *RunsLength(groups, step); };
     // A step as long as the line gives it one colour, the shortest it can be.
     const std::size_t longest = std::max(groups, least);
@@ -68,10 +73,10 @@ FadeResult LineFader::FadeWithin(std::size_t groups, std::size_t maxLength, Writ
     }
     std::size_t step = least;
     while (lengthAt(step) > maxLength) ++step;
-    lastStep = step;
+    last = {step, &WriterAt(step), *RunsLength(groups, step), textLength};
     if (step == tried) return {};
     output.TakeBack(bytes);
-    write(WriterAt(step));
+    write(*last.writer);
     return {};
 }
 
