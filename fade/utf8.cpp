@@ -254,12 +254,19 @@ bool IsValidUtf8(std::string_view bytes) {
     while (at < bytes.size()) {
         at += AsciiBytesFrom(bytes, at);
         // Letters with accents now and then are taken with the ASCII around them, sixteen bytes at a
-        // time, while there are no others and each sixteen hold one: a stretch of ASCII alone goes
-        // back to the faster way.
-        while (bytes.size() - at >= 16 && BeyondAsciiOfSixteen(bytes.data() + at) != 0) {
+        // time, while there are no others: a few pieces of ASCII alone between them too, and a
+        // longer stretch of ASCII goes back to the faster way.
+        constexpr int kAsciiPiecesBetween = 4;
+        for (int asciiPieces = 0; bytes.size() - at >= 16 && asciiPieces < kAsciiPiecesBetween;) {
+            if (BeyondAsciiOfSixteen(bytes.data() + at) == 0) {
+                at += 16;
+                ++asciiPieces;
+                continue;
+            }
             const std::size_t taken = AsciiAndTwoByteSequencesOfSixteen(bytes.data() + at);
             if (taken == 0) break;
             at += taken;
+            asciiPieces = 0;
         }
         if (at == bytes.size()) break;
         if (static_cast<unsigned char>(bytes[at]) < 0x80) continue;

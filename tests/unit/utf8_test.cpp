@@ -63,5 +63,29 @@ TEST(Utf8, RefusesMalformedInput) {
     }
 }
 
+// Text in a Latin script: letters of two bytes now and then, with stretches of ASCII between them of
+// up to a few hundred bytes, and one bad byte (or a character of three or four bytes, which is good)
+// at every place. Each stretch is taken sixteen bytes at a time with the letters around it, or
+// sixty-four at a time on its own.
+TEST(Utf8, ValidatesAccentsAmongStretchesOfAsciiOfEveryLength) {
+    for (const std::size_t stretch : {1, 5, 15, 16, 17, 31, 47, 64, 65, 80, 200}) {
+        std::string text;
+        while (text.size() < 400) text += std::string(stretch, 'a') + "\xC3\xA9";
+        EXPECT_TRUE(IsValidUtf8(text)) << stretch;
+        for (std::size_t place = 0; place < text.size(); ++place) {
+            if ((static_cast<unsigned char>(text[place]) & 0xC0) == 0x80) continue;
+            for (const std::string_view other :
+                 {"\xFF", "\x80", "\xC3", "\xE2\x82\xAC", "\xF0\x9F\x98\x80"}) {
+                const std::size_t characterEnd = text[place] == '\xC3' ? place + 2 : place + 1;
+                const std::string changed =
+                    text.substr(0, place) + std::string(other) + text.substr(characterEnd);
+                const bool good = other.size() > 2;
+                EXPECT_EQ(IsValidUtf8(changed), good) << stretch << " " << place << " " << other.size();
+                EXPECT_EQ(DecodeUtf8(changed).has_value(), good) << stretch << " " << place;
+            }
+        }
+    }
+}
+
 }  // namespace
 }  // namespace hue
