@@ -88,12 +88,15 @@ inline std::size_t SkipCodePoints(std::string_view bytes, std::size_t from, std:
     while (count > 0 && bytes.size() - at >= 16) {
         unsigned starts =
             CodePointStarts(_mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes.data() + at)));
-        const unsigned inBlock = CountOfSixteen(starts);
+        // Most text has sixteen starts in sixteen bytes, each a byte of its own.
+        constexpr unsigned kAllStart = 0xFFFF;
+        const unsigned inBlock = starts == kAllStart ? 16 : CountOfSixteen(starts);
         if (inBlock <= count) {
             count -= inBlock;
             at += 16;
             continue;
         }
+        if (starts == kAllStart) return at + count;
         // The start `count` starts on: the first `count` of them are passed over.
         for (; count > 0; --count) starts &= starts - 1;
         return at + static_cast<std::size_t>(std::countr_zero(starts));
