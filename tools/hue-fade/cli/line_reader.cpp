@@ -53,7 +53,6 @@ void LineReader::MakeRoom() {
     }
     end_ -= begin_;
     from_ -= begin_;
-    wholeEnd_ = wholeEnd_ > begin_ ? wholeEnd_ - begin_ : 0;
     begin_ = 0;
 }
 
@@ -74,10 +73,7 @@ std::optional<std::string_view> LineReader::NextAfterReading() {
             ended_ = true;
             break;
         }
-        const char* const read = buffer_.get() + end_;
         end_ += static_cast<std::size_t>(count);
-        if (const void* last = memrchr(read, '\n', static_cast<std::size_t>(count)))
-            wholeEnd_ = static_cast<std::size_t>(static_cast<const char*>(last) - buffer_.get()) + 1;
         if (const char* newline = Search()) return LineTo(newline);
         from_ = end_;
     }

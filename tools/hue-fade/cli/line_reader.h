@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdlib>
 #include <cstring>
@@ -28,19 +29,13 @@ class LineReader {
         if (const char* newline = Search()) return LineTo(newline);
         return NextAfterReading();
     }
-    // The whole lines already read that come next, each with its newline; empty when the next line
-    // is not whole yet. They are given as Next() would give them once Skip() says how many bytes of
-    // them were taken.
-    std::string_view WholeLines() {
-        // The last newline read is looked for in what was read since the last look.
-        if (wholeSearched_ < end_) {
-            const char* const from = buffer_.get() + wholeSearched_;
-            if (const void* last = memrchr(from, '\n', end_ - wholeSearched_))
-                wholeEnd_ = static_cast<std::size_t>(static_cast<const char*>(last) - buffer_.get()) + 1;
-            wholeSearched_ = end_;
-        }
-        if (wholeEnd_ <= begin_) return {};
-        return std::string_view(buffer_.get() + begin_, wholeEnd_ - begin_);
+    // The whole lines already read that come next, each with its newline, as many as end within
+    // `most` bytes; empty when the next line is not whole yet or is longer. They are given as Next()
+    // would give them once Skip() says how many bytes of them were taken.
+    std::string_view WholeLines(std::size_t most) const {
+        const char* const from = buffer_.get() + begin_;
+        const auto* last = static_cast<const char*>(memrchr(from, '\n', std::min(end_ - begin_, most)));
+        return last ? std::string_view(from, static_cast<std::size_t>(last - from) + 1) : std::string_view();
     }
     void Skip(std::size_t bytes) { Take(begin_ + bytes, begin_ + bytes); }
     // With tellsAscii, whether the line Next() gave last is ASCII; false without.
@@ -103,11 +98,9 @@ class LineReader {
     // moved now and then rather than every time. It grows in place where it can (realloc).
     std::size_t capacity_;
     std::unique_ptr<char, FreeBytes> buffer_;
-    std::size_t begin_ = 0;          // the start of the line not yet ended
-    std::size_t from_ = 0;           // where its newline may be, as far as it has been looked for
-    std::size_t end_ = 0;            // the end of what has been read
-    std::size_t wholeEnd_ = 0;       // just past the last newline read, as far as WholeLines has looked
-    std::size_t wholeSearched_ = 0;  // how far WholeLines has looked
+    std::size_t begin_ = 0;  // the start of the line not yet ended
+    std::size_t from_ = 0;   // where its newline may be, as far as it has been looked for
+    std::size_t end_ = 0;    // the end of what has been read
 };
 
 }  // namespace hue

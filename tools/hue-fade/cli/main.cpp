@@ -167,14 +167,6 @@ class InputReader final : public LineTaker {
     StandardOutput& output_;
 };
 
-// The whole lines of `lines` within its first `most` bytes, or its first line where that is longer.
-std::string_view FirstLines(std::string_view lines, std::size_t most) {
-    if (lines.size() <= most) return lines;
-    const void* last = memrchr(lines.data(), '\n', most);
-    if (!last) last = std::memchr(lines.data(), '\n', lines.size());
-    return lines.substr(0, static_cast<std::size_t>(static_cast<const char*>(last) - lines.data()) + 1);
-}
-
 // Takes every line of one input; false when a line was refused or the input could not be read.
 bool TakeInput(const std::string& name, bool named, LineTaker& taker, StandardOutput& output) {
     const bool isStandardInput = name == "-";
@@ -193,7 +185,7 @@ bool TakeInput(const std::string& name, bool named, LineTaker& taker, StandardOu
         // Whole lines at once where the taker can, after the first, which may start with a byte
         // order mark.
         if (lineNumber > 0 && taker.TakesLines()) {
-            const hue::LinesTaken taken = taker.TakeLines(FirstLines(lines.WholeLines(), kLinesAtOnce));
+            const hue::LinesTaken taken = taker.TakeLines(lines.WholeLines(kLinesAtOnce));
             lines.Skip(taken.bytes);
             lineNumber += static_cast<long>(taken.lines);
         }
