@@ -51,7 +51,7 @@ class PlainLineEnds {
             if (bits.others != 0 || static_cast<std::size_t>(at + 32 - from) > longest) return nullptr;
         }
 #endif
-        // The last few dozen bytes, or every byte where there is no vector unit.
+        // The last few bytes, or every byte where there is no vector unit.
         const auto* newline =
             static_cast<const char*>(std::memchr(at, '\n', static_cast<std::size_t>(end - at)));
         if (!newline || static_cast<std::size_t>(newline - from) > longest ||
