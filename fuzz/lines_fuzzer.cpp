@@ -20,6 +20,7 @@
 
 #include "fade/five_colour_fade.h"
 #include "fade/utf8.h"
+#include "tools/hue-fade/bytes/line_end.h"
 #include "tools/hue-fade/bytes/utf16_length.h"
 #include "tools/hue-fade/bytes/visible_controls.h"
 #include "tools/hue-fade/hue_fade.h"
@@ -220,10 +221,9 @@ void ReadRawLine(const hue::FormatSettings& format, hue::Grouping grouping, std:
 
 // The first line of `rest`, taken off it, without its "\n" or "\r\n".
 std::string_view NextLine(std::string_view& rest) {
-    std::string_view line = rest.substr(0, rest.find('\n'));
+    const std::string_view line = rest.substr(0, rest.find('\n'));
     rest.remove_prefix(line.size() + 1);
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    return line;
+    return hue::WithoutCarriageReturn(line);
 }
 
 // The lines of `file` (every one ended) faded, or read back, one at a time by `one`, or as many at

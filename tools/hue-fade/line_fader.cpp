@@ -96,10 +96,9 @@ FadeResult LineFader::Fade(std::string_view line, OutputBuffer& output) {
 }
 
 bool LineFader::TakesLines() const {
-    // A line of ASCII is a group a code point unless clusters are the groups, when a carriage return
-    // may join a line feed; a length limit has more to work out.
-    return byteLines_ != LineWriter::ByteLines::None && !settings_.maxLength &&
-           settings_.grouping == Grouping::CodePoints;
+    // Lines taken at once are taken as lines of code points, each its own group; clusters and a
+    // length limit have more to work out for each line.
+    return writer_->WritesLines() && !settings_.maxLength && settings_.grouping == Grouping::CodePoints;
 }
 
 LinesTaken LineFader::FadeLines(std::string_view lines, OutputBuffer& output) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "tools/hue-fade/bytes/line_end.h"
 #include "tools/hue-fade/bytes/utf16_length.h"
 #include "tools/hue-fade/formats/writer_test_support.h"
 
@@ -94,9 +95,7 @@ std::string FadedOneByOne(const FadeSettings& settings, const std::string& input
     std::vector<std::string> lines;
     for (std::size_t from = 0; from < input.size();) {
         const std::size_t newline = input.find('\n', from);
-        std::string line = input.substr(from, newline - from);
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        lines.push_back(line);
+        lines.emplace_back(WithoutCarriageReturn(std::string_view(input).substr(from, newline - from)));
         from = newline + 1;
     }
     return Faded(settings, lines);
@@ -112,10 +111,9 @@ std::string FadedAtOnce(const FadeSettings& settings, const std::string& input) 
     while (!rest.empty()) {
         rest.remove_prefix(fader.FadeLines(rest, output).bytes);
         if (rest.empty()) break;
-        std::string_view line = rest.substr(0, rest.find('\n'));
+        const std::string_view line = rest.substr(0, rest.find('\n'));
         rest.remove_prefix(line.size() + 1);
-        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-        fader.Fade(line, output);
+        fader.Fade(WithoutCarriageReturn(line), output);
     }
     output.Flush();
     return sink.text;

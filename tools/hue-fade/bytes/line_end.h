@@ -5,11 +5,12 @@
 #include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <string_view>
 
 #include "tools/hue-fade/bytes/vector_width.h"
 
 #if defined(__SSE2__)
-#include <immintrin.h>
+#include <emmintrin.h>
 #endif
 
 namespace hue {
@@ -34,15 +35,21 @@ inline LineEndBits LineEndBitsAt(const char* at) {
 }
 #endif
 
-#if defined(__SSE2__)
+#if defined(HUE_WIDE_VECTORS)
 [[gnu::target("avx2")]] inline const char* FindLineEndWide(const char* from, const char* end, bool& ascii);
 #endif
+
+// A line without the carriage return of a "\r\n" that ended it.
+inline std::string_view WithoutCarriageReturn(std::string_view line) {
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    return line;
+}
 
 // The first '\n' from `from` to `end`, or null when there is none; `ascii` says whether every byte
 // before it (or, without one, every byte) is ASCII.
 inline const char* FindLineEnd(const char* from, const char* end, bool& ascii,
                                [[maybe_unused]] VectorWidth width = WidestVectors()) {
-#if defined(__SSE2__)
+#if defined(HUE_WIDE_VECTORS)
     if (width == VectorWidth::ThirtyTwo) return FindLineEndWide(from, end, ascii);
 #endif
     const char* at = from;
@@ -87,16 +94,12 @@ inline const char* FindLineEnd(const char* from, const char* end, bool& ascii,
     return at < end ? at : nullptr;
 }
 
-#if defined(__SSE2__)
+#if defined(HUE_WIDE_VECTORS)
 // Of the thirty-two `bytes`, a bit for each newline and a bit for each byte beyond ASCII.
 [[gnu::target("avx2"), gnu::always_inline]] inline LineEndBits LineEndBitsOfThirtyTwo(__m256i bytes) {
     const auto newlines =
         static_cast<std::uint32_t>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(bytes, _mm256_set1_epi8('\n'))));
     return {newlines, static_cast<std::uint32_t>(_mm256_movemask_epi8(bytes))};
-}
-
-[[gnu::target("avx2"), gnu::always_inline]] inline __m256i LoadThirtyTwoBytes(const char* at) {
-    return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(at));
 }
 
 // FindLineEnd thirty-two bytes at a time, for a processor with AVX2: the first thirty-two, where
@@ -115,12 +118,12 @@ inline const char* FindLineEnd(const char* from, const char* end, bool& ascii,
         return at + place;
     };
     if (end - at >= 32) {
-        if (const char* newline = found(LineEndBitsOfThirtyTwo(LoadThirtyTwoBytes(at)))) return newline;
+        if (const char* newline = found(LineEndBitsOfThirtyTwo(LoadThirtyTwo(at)))) return newline;
         at += 32;
         const __m256i newline = _mm256_set1_epi8('\n');
         __m256i allOred = _mm256_setzero_si256();  // its top bits: bytes beyond ASCII
         for (; end - at >= 64; at += 64) {
-            const __m256i first = LoadThirtyTwoBytes(at), second = LoadThirtyTwoBytes(at + 32);
+            const __m256i first = LoadThirtyTwo(at), second = LoadThirtyTwo(at + 32);
             const __m256i newlines =
                 _mm256_or_si256(_mm256_cmpeq_epi8(first, newline), _mm256_cmpeq_epi8(second, newline));
             if (_mm256_movemask_epi8(newlines) != 0) {

@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "tools/hue-fade/bytes/ascii_copy.h"
+#include "tools/hue-fade/bytes/line_end.h"
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -104,8 +105,8 @@ LinesTaken TakePlainLines(std::string_view lines, const EscapedAscii& escaped, s
     while (from != end) {
         const char* const newline = ends.Find(from, end, longestEnded);
         if (!newline) break;
-        std::string_view line(from, static_cast<std::size_t>(newline - from));
-        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        const std::string_view line =
+            WithoutCarriageReturn(std::string_view(from, static_cast<std::size_t>(newline - from)));
         if (line.size() > longest || !take(line)) break;
         from = newline + 1;
         ++taken.lines;

@@ -66,9 +66,7 @@ class LineReader {
     // The line that `newline` ends, without a carriage return before it.
     std::string_view LineTo(const char* newline) {
         const auto at = static_cast<std::size_t>(newline - buffer_.get());
-        std::string_view line = Take(at, at + 1);
-        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-        return line;
+        return WithoutCarriageReturn(Take(at, at + 1));
     }
     // The line from begin_ to `end`; the next starts at `next`.
     std::string_view Take(std::size_t end, std::size_t next) {

@@ -18,6 +18,7 @@ class CompactGradientWriter final : public LineWriter {
     ByteLines TakesBytes() const override { return ByteLines::Valid; }
     bool WriteBytes(std::string_view bytes, OutputBuffer& output) override;
     LinesTaken WriteLines(std::string_view lines, OutputBuffer& output) override;
+    bool WritesLines() const override { return true; }
     // One tag, whatever the colours.
     std::optional<std::size_t> RunLength(ColourValue) const override { return std::nullopt; }
 

@@ -243,7 +243,7 @@ bool GameWriter::WriteBytes(std::string_view bytes, OutputBuffer& output) {
 }
 
 LinesTaken GameWriter::WriteLines(std::string_view lines, OutputBuffer& output) {
-    if (TakesBytes() == ByteLines::None) return {};
+    if (!WritesLines()) return {};
     const bool miniMessage = format_ == OutputFormat::MiniMessage;
     return WriteLaidOutLines(
         lines, kept_, [this](std::size_t length, Kept& k) { Make(length, k); },

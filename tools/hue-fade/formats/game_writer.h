@@ -23,6 +23,7 @@ class GameWriter final : public LineWriter {
     ByteLines TakesBytes() const override;
     bool WriteBytes(std::string_view bytes, OutputBuffer& output) override;
     LinesTaken WriteLines(std::string_view lines, OutputBuffer& output) override;
+    bool WritesLines() const override { return TakesBytes() != ByteLines::None; }
 
   private:
     struct HexRun {

@@ -77,6 +77,8 @@ class LineWriter {
     // looking (most lines of a file); stops before the first other line. For a writer that takes
     // bytes, of lines whose every code point is a group. None by default.
     virtual LinesTaken WriteLines(std::string_view, OutputBuffer&) { return {}; }
+    // Whether WriteLines takes any lines.
+    virtual bool WritesLines() const { return false; }
 };
 
 std::unique_ptr<LineWriter> MakeLineWriter(const FormatSettings& settings, const LineRamp& ramp);

@@ -197,7 +197,7 @@ bool TemplateWriter::WriteBytes(std::string_view bytes, OutputBuffer& output) {
 }
 
 LinesTaken TemplateWriter::WriteLines(std::string_view lines, OutputBuffer& output) {
-    if (TakesBytes() == ByteLines::None) return {};
+    if (!WritesLines()) return {};
     return WriteLaidOutLines(
         lines, kept_, [this](std::size_t length, Kept& k) { Make(length, k); }, "", kNoEscapes, output);
 }

@@ -31,6 +31,7 @@ class TemplateWriter final : public LineWriter {
     ByteLines TakesBytes() const override;
     bool WriteBytes(std::string_view bytes, OutputBuffer& output) override;
     LinesTaken WriteLines(std::string_view lines, OutputBuffer& output) override;
+    bool WritesLines() const override { return TakesBytes() != ByteLines::None; }
 
     enum class Slot { Literal, UpperHex, LowerHex, RunText };
     struct Piece {

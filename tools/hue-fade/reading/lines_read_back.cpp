@@ -51,8 +51,8 @@ LinesTaken LinesReadBack::TakeLines(std::string_view lines, OutputBuffer& output
         bool ascii = false;
         const char* const newline = FindLineEnd(from, end, ascii);
         if (!newline) break;
-        std::string_view line(from, static_cast<std::size_t>(newline - from));
-        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        const std::string_view line =
+            WithoutCarriageReturn(std::string_view(from, static_cast<std::size_t>(newline - from)));
         char* const text = reader_.ReadLine(line, out, ascii);
         if (!text) break;
         *text = '\n';

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "tools/hue-fade/bytes/line_end.h"
 #include "tools/hue-fade/formats/writer_test_support.h"
 #include "tools/hue-fade/reading/lines_read_back.h"
 #include "tools/hue-fade/reading/text_reader.h"
@@ -248,10 +249,9 @@ struct ReadBack {
 
 // The first line of `rest`, taken off it, without its "\n" or "\r\n".
 std::string_view NextLine(std::string_view& rest) {
-    std::string_view line = rest.substr(0, rest.find('\n'));
+    const std::string_view line = rest.substr(0, rest.find('\n'));
     rest.remove_prefix(line.size() + 1);
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    return line;
+    return WithoutCarriageReturn(line);
 }
 
 // The lines of `input` (every one ended) read back one at a time, or as many at once as the reader

@@ -14,7 +14,7 @@
 #include "tools/hue-fade/reading/plain_text.h"
 
 #if defined(__SSE2__)
-#include <immintrin.h>
+#include <emmintrin.h>
 #endif
 
 namespace hue {
@@ -167,12 +167,7 @@ template <const RunLayout& layout>
 }
 #endif
 
-#if defined(__SSE2__)
-// (A lambda would not share its function's target.)
-[[gnu::target("avx2"), gnu::always_inline]] inline __m256i LoadThirtyTwo(const char* bytes) {
-    return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(bytes));
-}
-
+#if defined(HUE_WIDE_VECTORS)
 // ShortRunsFailing thirty-two bytes at a time, for a processor with AVX2.
 template <const RunLayout& layout>
 [[gnu::target("avx2")]] inline std::uint64_t ShortRunsFailingWide(
@@ -199,11 +194,10 @@ template <const RunLayout& layout>
 template <const RunLayout& layout, VectorWidth width>
 [[gnu::always_inline]] inline std::uint64_t ShortRunsFailingIn(
     const char* from, const typename ShortRuns<layout>::Bytes& runs) {
-    if constexpr (width == VectorWidth::ThirtyTwo) {
-        return ShortRunsFailingWide<layout>(from, runs);
-    } else {
-        return ShortRunsFailing<layout>(from, runs);
-    }
+#if defined(HUE_WIDE_VECTORS)
+    if constexpr (width == VectorWidth::ThirtyTwo) return ShortRunsFailingWide<layout>(from, runs);
+#endif
+    return ShortRunsFailing<layout>(from, runs);
 }
 
 // Stores the character of each of the block's runs from `at` at `out`.
@@ -256,7 +250,7 @@ template <const RunLayout& layout, VectorWidth width>
     return at;
 }
 
-#if defined(__SSE2__)
+#if defined(HUE_WIDE_VECTORS)
 template <const RunLayout& layout>
 [[gnu::target("avx2")]] std::size_t ReadWholeRunsWide(std::string_view line, std::size_t at, char*& out) {
     return ReadWholeRunsIn<layout, VectorWidth::ThirtyTwo>(line, at, out);
@@ -269,7 +263,7 @@ template <const RunLayout& layout>
 template <const RunLayout& layout>
 std::size_t ReadWholeRuns(std::string_view line, std::size_t at, char*& out,
                           [[maybe_unused]] VectorWidth width = WidestVectors()) {
-#if defined(__SSE2__)
+#if defined(HUE_WIDE_VECTORS)
     if (width == VectorWidth::ThirtyTwo) return ReadWholeRunsWide<layout>(line, at, out);
 #endif
     return ReadWholeRunsIn<layout, VectorWidth::Sixteen>(line, at, out);
