@@ -181,10 +181,11 @@ bool TakeInput(const std::string& name, bool named, LineTaker& taker, StandardOu
     long lineNumber = 0;
     hue::LineReader lines(fd, output.buffer, taker.WantsAscii());
     const auto lineName = [&] { return where + "line " + std::to_string(lineNumber); };
+    const bool takesLines = taker.TakesLines();
     while (true) {
         // Whole lines at once where the taker can, after the first, which may start with a byte
         // order mark.
-        if (lineNumber > 0 && taker.TakesLines()) {
+        if (lineNumber > 0 && takesLines) {
             const hue::LinesTaken taken = taker.TakeLines(lines.WholeLines(kLinesAtOnce));
             lines.Skip(taken.bytes);
             lineNumber += static_cast<long>(taken.lines);

@@ -56,6 +56,11 @@ char* PutJsonCharacter(char* out, char32_t c) {
 }
 
 constexpr EscapedAscii kJsonEscapes = {'"', '\\', 0};
+// What a line's text may take in JSON: six bytes for a control character's escape, and for each
+// code point or byte at most as much (a character beyond ASCII is its UTF-8), and sixteen more for
+// the copies sixteen bytes at a time.
+std::size_t JsonTextRoom(const GroupedLine& line) { return line.text.size() * 6 + 16; }
+std::size_t JsonTextRoom(std::string_view bytes) { return bytes.size() * 6 + 16; }
 constexpr std::size_t kJsonRunMaxLength = 64;
 constexpr std::size_t kMostKeptRunOpenings = 1 << 16;
 
@@ -145,10 +150,11 @@ void GameWriter::Make(std::size_t length, Kept& kept) {
 // A JSON array of text components, one per run: {"text":"...","color":"#RRGGBB"}. A style is set
 // once, on a first component of no text that the others inherit from. An empty line is [""], the
 // empty text.
-void GameWriter::WriteJson(const GroupedLine& line, const Kept& kept, OutputBuffer& output) const {
+template <class Line>
+void GameWriter::WriteJson(const Line& line, const Kept& kept, OutputBuffer& output) const {
     const std::string_view style = GameFormOf(style_).json;
-    char* out = output.Reserve(style.size() + 16 + kept.runs.size() * kJsonRunMaxLength +
-                               line.text.size() * 6 + 8 + kWordScratch);
+    char* out = output.Reserve(style.size() + 16 + kept.runs.size() * kJsonRunMaxLength + JsonTextRoom(line) +
+                               8 + kWordScratch);
     *out++ = '[';
     bool first = true;
     if (!style.empty()) {
@@ -157,7 +163,7 @@ void GameWriter::WriteJson(const GroupedLine& line, const Kept& kept, OutputBuff
         *out++ = '}';
         first = false;
     }
-    DecodedRunTexts texts(line);
+    auto texts = RunTextsOf(line);
     for (const HexRun& run : kept.runs) {
         if (!first) *out++ = ',';
         first = false;
@@ -220,24 +226,31 @@ void GameWriter::WriteCodes(const Line& line, const Kept& kept, OutputBuffer& ou
     output.Commit(out);
 }
 
-LineWriter::ByteLines GameWriter::TakesBytes() const {
-    return format_ == OutputFormat::Json ? ByteLines::None : ByteLines::CodePoints;
-}
+LineWriter::ByteLines GameWriter::TakesBytes() const { return ByteLines::CodePoints; }
 
 bool GameWriter::WriteBytes(std::string_view bytes, OutputBuffer& output) {
+    // A short line of JSON, mostly runs of a character or two, is written sooner from its code
+    // points: they are decoded sixteen at a time, and a run of one is one store. A long line's runs
+    // are longer, and their bytes are copied.
+    if (format_ == OutputFormat::Json && LengthCache<Kept>::IsKept(bytes.size())) return false;
     const bool miniMessage = format_ == OutputFormat::MiniMessage;
     return WriteCodePointLine(
         bytes, kept_, [this](std::size_t length, Kept& k) { Make(length, k); },
         [this, bytes, miniMessage, &output](const Kept& kept) {
+            // JSON lays no line out.
+            if (format_ == OutputFormat::Json) return false;
             return miniMessage ? WriteLaidOutLine(output, MiniMessageStyleTag(style_), bytes, kept.laidOut,
                                                   kMiniMessageEscapes)
                                : WriteLaidOutLine(output, "", bytes, kept.laidOut, kNoEscapes);
         },
-        [this, bytes, miniMessage, &output](const Kept& kept) {
-            if (miniMessage) {
-                WriteMiniMessage(bytes, kept, output);
-            } else {
-                WriteCodes(bytes, kept, output);
+        [this, bytes, &output](const Kept& kept) {
+            switch (format_) {
+                case OutputFormat::Json:
+                    return WriteJson(bytes, kept, output);
+                case OutputFormat::MiniMessage:
+                    return WriteMiniMessage(bytes, kept, output);
+                default:
+                    return WriteCodes(bytes, kept, output);
             }
         });
 }

@@ -19,11 +19,12 @@ class GameWriter final : public LineWriter {
     void Write(const GroupedLine& line, OutputBuffer& output) override;
     std::optional<std::size_t> RunLength(ColourValue colour) const override;
     // A line whose every code point is a group, from its bytes: a short line of ASCII from its
-    // layout, any other of valid UTF-8 a character or a run at a time. Not JSON.
+    // layout (but in JSON), any other of valid UTF-8 a character or a run at a time.
     ByteLines TakesBytes() const override;
     bool WriteBytes(std::string_view bytes, OutputBuffer& output) override;
     LinesTaken WriteLines(std::string_view lines, OutputBuffer& output) override;
-    bool WritesLines() const override { return TakesBytes() != ByteLines::None; }
+    // Not JSON, which lays no line out.
+    bool WritesLines() const override { return format_ != OutputFormat::Json; }
 
   private:
     struct HexRun {
@@ -42,7 +43,8 @@ class GameWriter final : public LineWriter {
         std::vector<GroupOpening> runOpenings;
     };
     void Make(std::size_t length, Kept& kept);
-    void WriteJson(const GroupedLine& line, const Kept& kept, OutputBuffer& output) const;
+    template <class Line>
+    void WriteJson(const Line& line, const Kept& kept, OutputBuffer& output) const;
     // Of a decoded line, or of the bytes of one whose every code point is a group.
     template <class Line>
     void WriteMiniMessage(const Line& line, const Kept& kept, OutputBuffer& output) const;

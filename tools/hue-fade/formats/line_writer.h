@@ -68,8 +68,8 @@ class LineWriter {
     // groups worked out: none, lines whose every code point is a group, or every line of valid UTF-8.
     enum class ByteLines { None, CodePoints, Valid };
     virtual ByteLines TakesBytes() const { return ByteLines::None; }
-    // Writes such a line as Write would, when it can from its bytes; false, with nothing written,
-    // when it cannot (a line of Valid is always written). A writer of CodePoints refuses for itself a
+    // Writes such a line as Write would, when it does from its bytes; false, with nothing written,
+    // when it does not (a line of Valid is always written). A writer of CodePoints refuses for itself a
     // line that is not valid UTF-8.
     virtual bool WriteBytes(std::string_view, OutputBuffer&) { return false; }
     // Writes whole lines from the start of `lines`, each ended by "\n" (a "\r" before it is no part
