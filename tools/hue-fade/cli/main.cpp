@@ -104,9 +104,7 @@ class InputFader final : public LineTaker {
     bool End(const LineName&) override { return true; }
     bool TakesLines() const override { return fader_.TakesLines(); }
     hue::LinesTaken TakeLines(std::string_view lines) override {
-        const hue::LinesTaken taken = fader_.FadeLines(lines, output_.buffer);
-        if (taken.lines > 0) output_.LineDone();
-        return taken;
+        return fader_.FadeLines(lines, output_.buffer);
     }
 
   private:
@@ -138,9 +136,7 @@ class InputReader final : public LineTaker {
     bool WantsAscii() const override { return true; }
     bool TakesLines() const override { return reader_.TakesLines(); }
     hue::LinesTaken TakeLines(std::string_view lines) override {
-        const hue::LinesTaken taken = reader_.TakeLines(lines, output_.buffer);
-        if (taken.lines > 0) output_.LineDone();
-        return taken;
+        return reader_.TakeLines(lines, output_.buffer);
     }
     bool End(const LineName& where) override {
         if (reader_.End()) return true;
@@ -189,6 +185,7 @@ bool TakeInput(const std::string& name, bool named, LineTaker& taker, StandardOu
             const hue::LinesTaken taken = taker.TakeLines(lines.WholeLines(kLinesAtOnce));
             lines.Skip(taken.bytes);
             lineNumber += static_cast<long>(taken.lines);
+            if (taken.lines > 0) output.LineDone();
         }
         const std::optional<std::string_view> line = lines.Next();
         if (!line) break;
