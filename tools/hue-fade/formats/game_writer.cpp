@@ -233,39 +233,30 @@ bool GameWriter::WriteBytes(std::string_view bytes, OutputBuffer& output) {
     // points: they are decoded sixteen at a time, and a run of one is one store. A long line's runs
     // are longer, and their bytes are copied.
     if (format_ == OutputFormat::Json && LengthCache<Kept>::IsKept(bytes.size())) return false;
-    const bool miniMessage = format_ == OutputFormat::MiniMessage;
     return WriteCodePointLine(
         bytes, kept_, [this](std::size_t length, Kept& k) { Make(length, k); },
-        [this, bytes, miniMessage, &output](const Kept& kept) {
-            // JSON lays no line out.
-            if (format_ == OutputFormat::Json) return false;
-            return miniMessage ? WriteLaidOutLine(output, MiniMessageStyleTag(style_), bytes, kept.laidOut,
-                                                  kMiniMessageEscapes)
-                               : WriteLaidOutLine(output, "", bytes, kept.laidOut, kNoEscapes);
-        },
         [this, bytes, &output](const Kept& kept) {
-            switch (format_) {
-                case OutputFormat::Json:
-                    return WriteJson(bytes, kept, output);
-                case OutputFormat::MiniMessage:
-                    return WriteMiniMessage(bytes, kept, output);
-                default:
-                    return WriteCodes(bytes, kept, output);
-            }
-        });
+            // JSON lays no line out.
+            return format_ != OutputFormat::Json &&
+                   WriteLaidOutLine(output, LaidOutPrefix(), bytes, kept.laidOut, LaidOutEscapes());
+        },
+        [this, bytes, &output](const Kept& kept) { WriteLine(bytes, kept, output); });
 }
 
 LinesTaken GameWriter::WriteLines(std::string_view lines, OutputBuffer& output) {
     if (!WritesLines()) return {};
-    const bool miniMessage = format_ == OutputFormat::MiniMessage;
     return WriteLaidOutLines(
-        lines, kept_, [this](std::size_t length, Kept& k) { Make(length, k); },
-        miniMessage ? MiniMessageStyleTag(style_) : "", miniMessage ? kMiniMessageEscapes : kNoEscapes,
-        output);
+        lines, kept_, [this](std::size_t length, Kept& k) { Make(length, k); }, LaidOutPrefix(),
+        LaidOutEscapes(), output);
 }
 
 void GameWriter::Write(const GroupedLine& line, OutputBuffer& output) {
-    const Kept& kept = kept_.For(line.GroupCount(), [this](std::size_t length, Kept& k) { Make(length, k); });
+    WriteLine(line, kept_.For(line.GroupCount(), [this](std::size_t length, Kept& k) { Make(length, k); }),
+              output);
+}
+
+template <class Line>
+void GameWriter::WriteLine(const Line& line, const Kept& kept, OutputBuffer& output) const {
     switch (format_) {
         case OutputFormat::Json:
             return WriteJson(line, kept, output);
@@ -274,6 +265,14 @@ void GameWriter::Write(const GroupedLine& line, OutputBuffer& output) {
         default:
             return WriteCodes(line, kept, output);
     }
+}
+
+std::string_view GameWriter::LaidOutPrefix() const {
+    return format_ == OutputFormat::MiniMessage ? MiniMessageStyleTag(style_) : "";
+}
+
+const EscapedAscii& GameWriter::LaidOutEscapes() const {
+    return format_ == OutputFormat::MiniMessage ? kMiniMessageEscapes : kNoEscapes;
 }
 
 }  // namespace hue

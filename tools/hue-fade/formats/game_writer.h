@@ -43,6 +43,13 @@ class GameWriter final : public LineWriter {
         std::vector<GroupOpening> runOpenings;
     };
     void Make(std::size_t length, Kept& kept);
+    // Of a decoded line, or of the bytes of one whose every code point is a group, in the format.
+    template <class Line>
+    void WriteLine(const Line& line, const Kept& kept, OutputBuffer& output) const;
+    // What a laid-out line starts with (MiniMessage's style tag), and the characters that keep a line
+    // from being laid out, as they are escaped.
+    std::string_view LaidOutPrefix() const;
+    const EscapedAscii& LaidOutEscapes() const;
     template <class Line>
     void WriteJson(const Line& line, const Kept& kept, OutputBuffer& output) const;
     // Of a decoded line, or of the bytes of one whose every code point is a group.
