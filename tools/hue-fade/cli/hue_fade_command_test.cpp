@@ -570,6 +570,35 @@ TEST(HueFadeCommand, LinesFadedManyAtOnceKeepTheirPlaces) {
     }
 }
 
+// Lines longer than a read, and around the reads' and the growing buffer's sizes, come whole and in
+// order, however short or long the line before them was; and so do the lines read back.
+TEST(HueFadeCommand, LinesOfEveryLengthAroundTheReadsComeWhole) {
+    const std::size_t kRead = 128 * 1024;
+    const std::size_t lengths[] = {3,         5 * kRead, 1,         2 * kRead + 1, kRead - 1, kRead,
+                                   kRead + 1, 0,         9 * kRead, 2,             4 * kRead, 40,
+                                   kRead / 2, kRead / 2, 3 * kRead};
+    const std::string words = "d\xC3\xA9j\xC3\xA0 vu, ";  // a multiple of its own length never cuts a letter
+    std::string input, text;
+    int number = 0;
+    for (const std::size_t length : lengths) {
+        std::string line;
+        while (line.size() + words.size() <= length) line += words;
+        line += std::string(length - line.size(), 'x');
+        line += std::to_string(++number);
+        text += line + "\n";
+        input += line + (number % 3 == 0 ? "\r\n" : "\n");
+    }
+    input.pop_back();  // the last line has no newline of its own
+    for (const std::string format : {"chat", "legacy", "minimessage"}) {
+        const Outcome faded = RunHueFade({"--format", format}, input);
+        ASSERT_EQ(faded.status, 0) << format << faded.err;
+        EXPECT_EQ(Lines(faded.out).size(), std::size(lengths)) << format;
+        const Outcome read = RunHueFade({"--decode", "--format", format}, faded.out);
+        EXPECT_EQ(read.status, 0) << format << read.err;
+        EXPECT_TRUE(read.out == text) << format;
+    }
+}
+
 // The text of chat markup, its font-colour tags taken out.
 std::string WithoutColourTags(const std::string& markup) {
     return std::regex_replace(markup, std::regex("<Font Color=#[0-9A-F]{6}>"), "");

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <new>
@@ -61,8 +62,10 @@ std::optional<std::string_view> LineReader::NextAfterReading() {
     // Once standard output has failed there is no one left to answer.
     while (!ended_ && !output_.Failed()) {
         if (!neverWaits_ && output_.Pending() > 0 && !ReadableNow(fd_)) output_.Flush();
-        if (end_ == capacity_) MakeRoom();
-        const ssize_t count = read(fd_, buffer_.get() + end_, capacity_ - end_);
+        if (WantsRoom()) MakeRoom();
+        // A read's worth at a time, however large the buffer has grown: the end of a long line is seen
+        // before much of the next one has been read behind it.
+        const ssize_t count = read(fd_, buffer_.get() + end_, std::min(capacity_ - end_, kReadSize));
         if (count < 0 && errno == EINTR) continue;
         if (count < 0) {
             error_ = errno;

@@ -37,7 +37,9 @@ class LineReader {
         const auto* last = static_cast<const char*>(memrchr(from, '\n', std::min(end_ - begin_, most)));
         return last ? std::string_view(from, static_cast<std::size_t>(last - from) + 1) : std::string_view();
     }
-    void Skip(std::size_t bytes) { Take(begin_ + bytes, begin_ + bytes); }
+    void Skip(std::size_t bytes) {
+        if (bytes > 0) Take(begin_ + bytes, begin_ + bytes);
+    }
     // With tellsAscii, whether the line Next() gave last is ASCII; false without.
     bool LastLineAscii() const { return ascii_; }
     // Whether the line Next() gave last had no newline after it: the input's last.
@@ -71,9 +73,16 @@ class LineReader {
     // The line from begin_ to `end`; the next starts at `next`.
     std::string_view Take(std::size_t end, std::size_t next) {
         const std::string_view line(buffer_.get() + begin_, end - begin_);
+        lastLength_ = next - begin_;
         begin_ = from_ = next;
         searchedPartAscii_ = true;
         return line;
+    }
+    // Whether the line not yet ended should go to the buffer's front before the next read: when the
+    // buffer is full, or when a line as long as the last would not fit in what is left of it. Moved
+    // then, while little of it has been read, a long line is moved a read's worth at most, not whole.
+    bool WantsRoom() const {
+        return end_ == capacity_ || (begin_ > 0 && capacity_ - begin_ < lastLength_);
     }
     // Room for at least one more read after the line not yet ended.
     void MakeRoom();
@@ -92,13 +101,15 @@ class LineReader {
     // Whether the line not yet ended is ASCII as far as it has been searched for its end (to from_).
     bool searchedPartAscii_ = true;
     // One buffer: a line that a read cuts off is moved to its front, and the buffer doubles while a
-    // line fills half of it, so a long line is read in place rather than gathered in a copy, and is
-    // moved now and then rather than every time. It grows in place where it can (realloc).
+    // line fills half of it, so a long line is read in place rather than gathered in a copy. A line is
+    // moved at its start, when one as long as the last would not fit behind it, so lines of a
+    // megabyte are not moved whole one after another. It grows in place where it can (realloc).
     std::size_t capacity_;
     std::unique_ptr<char, FreeBytes> buffer_;
     std::size_t begin_ = 0;  // the start of the line not yet ended
     std::size_t from_ = 0;   // where its newline may be, as far as it has been looked for
     std::size_t end_ = 0;    // the end of what has been read
+    std::size_t lastLength_ = 0;  // of the line or lines last taken, with their endings
 };
 
 }  // namespace hue
