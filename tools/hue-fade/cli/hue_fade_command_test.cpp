@@ -574,9 +574,9 @@ TEST(HueFadeCommand, LinesFadedManyAtOnceKeepTheirPlaces) {
 // order, however short or long the line before them was; and so do the lines read back.
 TEST(HueFadeCommand, LinesOfEveryLengthAroundTheReadsComeWhole) {
     const std::size_t kRead = 128 * 1024;
-    const std::size_t lengths[] = {3,         5 * kRead, 1,         2 * kRead + 1, kRead - 1, kRead,
-                                   kRead + 1, 0,         9 * kRead, 2,             4 * kRead, 40,
-                                   kRead / 2, kRead / 2, 3 * kRead};
+    const std::size_t lengths[] = {3,         5 * kRead, 1,         2 * kRead + 1, kRead - 1,
+                                   kRead,     kRead + 1, 0,         9 * kRead,     2,
+                                   4 * kRead, 40,        kRead / 2, kRead / 2,     3 * kRead};
     const std::string words = "d\xC3\xA9j\xC3\xA0 vu, ";  // a multiple of its own length never cuts a letter
     std::string input, text;
     int number = 0;

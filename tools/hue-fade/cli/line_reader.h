@@ -81,9 +81,7 @@ class LineReader {
     // Whether the line not yet ended should go to the buffer's front before the next read: when the
     // buffer is full, or when a line as long as the last would not fit in what is left of it. Moved
     // then, while little of it has been read, a long line is moved a read's worth at most, not whole.
-    bool WantsRoom() const {
-        return end_ == capacity_ || (begin_ > 0 && capacity_ - begin_ < lastLength_);
-    }
+    bool WantsRoom() const { return end_ == capacity_ || (begin_ > 0 && capacity_ - begin_ < lastLength_); }
     // Room for at least one more read after the line not yet ended.
     void MakeRoom();
 
@@ -106,9 +104,9 @@ class LineReader {
     // megabyte are not moved whole one after another. It grows in place where it can (realloc).
     std::size_t capacity_;
     std::unique_ptr<char, FreeBytes> buffer_;
-    std::size_t begin_ = 0;  // the start of the line not yet ended
-    std::size_t from_ = 0;   // where its newline may be, as far as it has been looked for
-    std::size_t end_ = 0;    // the end of what has been read
+    std::size_t begin_ = 0;       // the start of the line not yet ended
+    std::size_t from_ = 0;        // where its newline may be, as far as it has been looked for
+    std::size_t end_ = 0;         // the end of what has been read
     std::size_t lastLength_ = 0;  // of the line or lines last taken, with their endings
 };
 
