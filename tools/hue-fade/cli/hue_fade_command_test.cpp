@@ -511,6 +511,43 @@ TEST(HueFadeCommand, DecodeRefusesEveryLineThatIsNotUtf8) {
     EXPECT_EQ(read.status, 2);
 }
 
+// Lines longer than a read are checked a read at a time: a character that a read cuts in two is
+// whole once its rest has come, and a fault is found wherever it falls, up to the input's last byte.
+TEST(HueFadeCommand, DecodeChecksLongLinesAcrossTheReads) {
+    const std::size_t kRead = 128 * 1024;
+    const std::string emoji = "\xF0\x9F\x98\x80";  // every read that ends inside one cuts it
+    std::string many;
+    while (many.size() < kRead + 64) many += emoji;
+    struct Line {
+        std::string bytes;
+        bool valid;
+    };
+    const Line lines[] = {
+        // Two bytes of three where the first read ends, and no third after them.
+        {std::string(kRead - 2, 'x') + "\xE2\x82" + "A", false},
+        {many, true},
+        {"a" + many + many, true},  // each lead a byte further on
+        {many + emoji.substr(0, 3) + many, false},
+        {"ab" + many, true},
+        {std::string(kRead + 3, 'x') + "\xC3", false},  // the line's end cuts its last character
+        {"abc" + many + many + many, true},
+        {many + many + "\x80" + many, false},
+        {many + "\xC3\xA9", true},
+        {std::string(3 * kRead, 'y'), true},
+        {many + emoji.substr(0, 2), false},  // the input's end cuts its last character
+    };
+    std::string input, text, errors;
+    for (std::size_t i = 0; i < std::size(lines); ++i) {
+        input += lines[i].bytes + (i + 1 < std::size(lines) ? "\n" : "");
+        if (lines[i].valid) text += lines[i].bytes + "\n";
+        if (!lines[i].valid) errors += "hue-fade: line " + std::to_string(i + 1) + " is not valid chat\n";
+    }
+    const Outcome read = RunHueFade({"--decode", "--format", "chat"}, input);
+    EXPECT_TRUE(read.out == text);
+    EXPECT_EQ(read.err, errors);
+    EXPECT_EQ(read.status, 2);
+}
+
 // A filter reports every bad line by its number and fades all the others.
 TEST(HueFadeCommand, BadLinesAreReportedAndTheRestIsFaded) {
     const Outcome outcome = RunHueFade({"--colours", "00FF00,00FF00,00FF00,00FF00,00FF00"},

@@ -29,9 +29,9 @@ bool ReadableNow(int fd) {
 
 }  // namespace
 
-LineReader::LineReader(int fd, OutputBuffer& output, bool tellsAscii)
+LineReader::LineReader(int fd, OutputBuffer& output, bool checksUtf8)
     : fd_(fd),
-      tellsAscii_(tellsAscii),
+      checksUtf8_(checksUtf8),
       output_(output),
       neverWaits_(NeverWaits(fd)),
       capacity_(kReadSize),
@@ -54,6 +54,7 @@ void LineReader::MakeRoom() {
     }
     end_ -= begin_;
     from_ -= begin_;
+    checked_ -= begin_;
     begin_ = 0;
 }
 
@@ -82,7 +83,10 @@ std::optional<std::string_view> LineReader::NextAfterReading() {
     }
     // The last line, when the input does not end with a newline.
     if (begin_ < end_ && error_ == 0 && !output_.Failed()) {
-        ascii_ = tellsAscii_ && searchedPartAscii_;
+        if (checksUtf8_) {
+            Check(buffer_.get() + end_, true, false);
+            utf8_ = checkedUtf8_;
+        }
         return Take(end_, end_);
     }
     return std::nullopt;

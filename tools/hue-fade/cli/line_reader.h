@@ -8,6 +8,8 @@
 #include <optional>
 #include <string_view>
 
+#include "fade/utf8.h"
+#include "tools/hue-fade/bytes/cut_character.h"
 #include "tools/hue-fade/bytes/line_end.h"
 #include "tools/hue-fade/bytes/output_buffer.h"
 
@@ -19,8 +21,10 @@ namespace hue {
 // pipe is answered in large writes.
 class LineReader {
   public:
-    // With `tellsAscii`, it tells for each line whether it is ASCII, found as its end is looked for.
-    LineReader(int fd, OutputBuffer& output, bool tellsAscii = false);
+    // With `checksUtf8`, it tells for each line whether it is valid UTF-8, checked a read at a time as
+    // its end is looked for, while the bytes just read are at hand: a line of a megabyte is not
+    // looked at once more for it.
+    LineReader(int fd, OutputBuffer& output, bool checksUtf8 = false);
 
     // The next line, valid until the next call; nothing at the end of the input, on a read error
     // (Failed() then, and Error() tells which), or once the output has failed and the lines already
@@ -40,8 +44,8 @@ class LineReader {
     void Skip(std::size_t bytes) {
         if (bytes > 0) Take(begin_ + bytes, begin_ + bytes);
     }
-    // With tellsAscii, whether the line Next() gave last is ASCII; false without.
-    bool LastLineAscii() const { return ascii_; }
+    // With checksUtf8, whether the line Next() gave last is valid UTF-8; false without.
+    bool LastLineUtf8() const { return utf8_; }
     // Whether the line Next() gave last had no newline after it: the input's last.
     bool LastLineUnended() const { return ended_; }
     bool Failed() const { return error_ != 0; }
@@ -54,16 +58,26 @@ class LineReader {
     const char* Search() {
         const char* const from = buffer_.get() + from_;
         const char* const end = buffer_.get() + end_;
-        if (!tellsAscii_)
+        if (!checksUtf8_)
             return static_cast<const char*>(std::memchr(from, '\n', static_cast<std::size_t>(end - from)));
         bool ascii = false;
         const char* const newline = FindLineEnd(from, end, ascii);
-        if (newline) {
-            ascii_ = ascii && searchedPartAscii_;
-        } else {
-            searchedPartAscii_ = searchedPartAscii_ && ascii;
-        }
+        Check(newline ? newline : end, newline != nullptr, ascii);
+        if (newline) utf8_ = checkedUtf8_;
         return newline;
+    }
+    // Checks the line not yet ended up to `to`, where it ends when `lineEnds`; what was searched
+    // from from_ to there is `ascii`. A character that the end of what was read cuts off is checked
+    // once its rest has come.
+    void Check(const char* to, bool lineEnds, bool ascii) {
+        const char* const from = buffer_.get() + checked_;
+        if (checkedUtf8_ && !(ascii && checked_ == from_)) {
+            std::string_view part(from, static_cast<std::size_t>(to - from));
+            if (!lineEnds) part = WithoutCutCharacter(part);
+            checkedUtf8_ = IsValidUtf8(part);
+            to = from + part.size();
+        }
+        checked_ = static_cast<std::size_t>(to - buffer_.get());
     }
     // The line that `newline` ends, without a carriage return before it.
     std::string_view LineTo(const char* newline) {
@@ -74,8 +88,8 @@ class LineReader {
     std::string_view Take(std::size_t end, std::size_t next) {
         const std::string_view line(buffer_.get() + begin_, end - begin_);
         lastLength_ = next - begin_;
-        begin_ = from_ = next;
-        searchedPartAscii_ = true;
+        begin_ = from_ = checked_ = next;
+        checkedUtf8_ = true;
         return line;
     }
     // Whether the line not yet ended should go to the buffer's front before the next read: when the
@@ -90,14 +104,15 @@ class LineReader {
     };
 
     int fd_;
-    bool tellsAscii_;
+    bool checksUtf8_;
     OutputBuffer& output_;
     bool neverWaits_;
     int error_ = 0;  // of the read that failed
     bool ended_ = false;
-    bool ascii_ = false;  // whether the line last given is known to be ASCII
-    // Whether the line not yet ended is ASCII as far as it has been searched for its end (to from_).
-    bool searchedPartAscii_ = true;
+    bool utf8_ = false;  // whether the line last given is known to be valid UTF-8
+    // Whether the line not yet ended is valid UTF-8 as far as it has been checked: to checked_, the
+    // end of a whole character at most three bytes before from_.
+    bool checkedUtf8_ = true;
     // One buffer: a line that a read cuts off is moved to its front, and the buffer doubles while a
     // line fills half of it, so a long line is read in place rather than gathered in a copy. A line is
     // moved at its start, when one as long as the last would not fit behind it, so lines of a
@@ -107,6 +122,7 @@ class LineReader {
     std::size_t begin_ = 0;       // the start of the line not yet ended
     std::size_t from_ = 0;        // where its newline may be, as far as it has been looked for
     std::size_t end_ = 0;         // the end of what has been read
+    std::size_t checked_ = 0;     // see checkedUtf8_
     std::size_t lastLength_ = 0;  // of the line or lines last taken, with their endings
 };
 

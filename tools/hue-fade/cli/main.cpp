@@ -76,11 +76,11 @@ class LineName {
 class LineTaker {
   public:
     virtual ~LineTaker() = default;
-    // Takes one line, `knownAscii` when it is known to be ASCII; `where` names it ("line 3",
+    // Takes one line, `knownUtf8` when it is known to be valid UTF-8; `where` names it ("line 3",
     // "notes.txt: line 3", "TEXT"), made only for a message; false when it was reported. A byte order
     // mark before an input's first line is no part of its text.
-    bool Take(std::string_view line, bool knownAscii, bool first, const LineName& where) {
-        return Line(first ? hue::WithoutByteOrderMark(line) : line, knownAscii, where);
+    bool Take(std::string_view line, bool knownUtf8, bool first, const LineName& where) {
+        return Line(first ? hue::WithoutByteOrderMark(line) : line, knownUtf8, where);
     }
     // Takes whole lines from the start of `lines`, each ended by "\n", while it can without a call
     // for each (and so without a word about any); stops before the first it leaves to Take.
@@ -89,11 +89,11 @@ class LineTaker {
     virtual bool TakesLines() const { return false; }
     // At the end of an input: false when it ended inside a line.
     virtual bool End(const LineName& where) = 0;
-    // Whether it is told which lines are ASCII: looking costs a little.
-    virtual bool WantsAscii() const { return false; }
+    // Whether it is told which lines are valid UTF-8: looking costs a little.
+    virtual bool WantsUtf8Checked() const { return false; }
 
   private:
-    virtual bool Line(std::string_view line, bool knownAscii, const LineName& where) = 0;
+    virtual bool Line(std::string_view line, bool knownUtf8, const LineName& where) = 0;
 };
 
 // Fades the lines of the inputs, and reports each that could not be faded by where it stands.
@@ -133,7 +133,7 @@ class InputReader final : public LineTaker {
     InputReader(const hue::FadeCommand& command, StandardOutput& output)
         : reader_(command.settings.format, command.settings.grouping), output_(output) {}
 
-    bool WantsAscii() const override { return true; }
+    bool WantsUtf8Checked() const override { return true; }
     bool TakesLines() const override { return reader_.TakesLines(); }
     hue::LinesTaken TakeLines(std::string_view lines) override {
         return reader_.TakeLines(lines, output_.buffer);
@@ -145,8 +145,8 @@ class InputReader final : public LineTaker {
     }
 
   private:
-    bool Line(std::string_view line, bool knownAscii, const LineName& where) override {
-        switch (reader_.Take(line, output_.buffer, knownAscii)) {
+    bool Line(std::string_view line, bool knownUtf8, const LineName& where) override {
+        switch (reader_.Take(line, output_.buffer, knownUtf8)) {
             case hue::LinesReadBack::Taken::Read:
                 output_.LineDone();
                 return true;
@@ -175,7 +175,7 @@ bool TakeInput(const std::string& name, bool named, LineTaker& taker, StandardOu
     const std::string where = named ? shownName + ": " : "";
     bool allGood = true;
     long lineNumber = 0;
-    hue::LineReader lines(fd, output.buffer, taker.WantsAscii());
+    hue::LineReader lines(fd, output.buffer, taker.WantsUtf8Checked());
     const auto lineName = [&] { return where + "line " + std::to_string(lineNumber); };
     const bool takesLines = taker.TakesLines();
     while (true) {
@@ -192,7 +192,7 @@ bool TakeInput(const std::string& name, bool named, LineTaker& taker, StandardOu
         // A byte order mark alone, as some editors save an empty file, is no line.
         if (lineNumber == 0 && *line == hue::kByteOrderMark && lines.LastLineUnended()) break;
         ++lineNumber;
-        allGood = taker.Take(*line, lines.LastLineAscii(), lineNumber == 1, lineName) && allGood;
+        allGood = taker.Take(*line, lines.LastLineUtf8(), lineNumber == 1, lineName) && allGood;
     }
     allGood = taker.End(lineName) && allGood;
     if (lines.Failed()) {

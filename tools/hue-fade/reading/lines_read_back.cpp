@@ -24,11 +24,10 @@ LinesReadBack::Taken ReadInto(OutputBuffer& output, std::size_t room, ReadFn&& r
 LinesReadBack::LinesReadBack(const FormatSettings& format, Grouping grouping)
     : reader_(format, grouping), formatName_(FormatName(format.format)) {}
 
-LinesReadBack::Taken LinesReadBack::Take(std::string_view row, OutputBuffer& output, bool knownAscii) {
+LinesReadBack::Taken LinesReadBack::Take(std::string_view row, OutputBuffer& output, bool knownUtf8) {
     // The commonest case, the shortest way: the line is its one row.
     if (reader_.RowsPerLine() == 1)
-        return ReadInto(output, row.size(),
-                        [&](char* out) { return reader_.ReadLine(row, out, knownAscii); });
+        return ReadInto(output, row.size(), [&](char* out) { return reader_.ReadLine(row, out, knownUtf8); });
     // A line's rows come one at a time, and each row's bytes only last until the next.
     rows_.emplace_back(row);
     if (rows_.size() < reader_.RowsPerLine()) return Taken::Waiting;

@@ -22,9 +22,9 @@ class LinesReadBack {
         Waiting,   // the row is kept until the line's last comes
         NotValid,  // the line is not valid in the format: nothing was written
     };
-    // Takes the next row, without its line ending, `knownAscii` when it is known to be ASCII; its bytes
-    // need only last for the call.
-    Taken Take(std::string_view row, OutputBuffer& output, bool knownAscii = false);
+    // Takes the next row, without its line ending, `knownUtf8` when it is known to be valid UTF-8; its
+    // bytes need only last for the call.
+    Taken Take(std::string_view row, OutputBuffer& output, bool knownUtf8 = false);
     // Whether TakeLines takes any lines: those of one row.
     bool TakesLines() const { return reader_.RowsPerLine() == 1; }
     // Takes whole lines from the start of `lines`, each ended by "\n" (a "\r" before it is no part of

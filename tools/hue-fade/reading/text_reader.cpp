@@ -43,10 +43,10 @@ char* TextReader::ReadTerminal(std::span<const std::string_view> rows, char* out
     return out;
 }
 
-char* TextReader::ReadLine(std::string_view line, char* out, bool knownAscii) const {
+char* TextReader::ReadLine(std::string_view line, char* out, bool knownUtf8) const {
     if (rowsPerLine_ != 1) return nullptr;
     if (format_ == OutputFormat::Ansi) return ReadTerminal(std::span(&line, 1), out);
-    if (!knownAscii && !IsValidUtf8(line)) return nullptr;
+    if (!knownUtf8 && !IsValidUtf8(line)) return nullptr;
     switch (format_) {
         case OutputFormat::Chat:
             return ReadChatLine(line, out);

@@ -35,8 +35,8 @@ class TextReader {
     // UTF-8, or comes in another number of rows; always null for a format WhyNotReadable refuses.
     char* Read(std::span<const std::string_view> rows, char* out) const;
     // Read() for a format of lines of one row: the text of `line` at `out`, which has room for its
-    // bytes. A line `knownAscii` is taken for UTF-8 without another look.
-    char* ReadLine(std::string_view line, char* out, bool knownAscii = false) const;
+    // bytes. A line `knownUtf8` is taken for valid UTF-8 without another look.
+    char* ReadLine(std::string_view line, char* out, bool knownUtf8 = false) const;
     // The same, as a string; nothing where that gives null.
     std::optional<std::string> Read(std::span<const std::string_view> rows) const;
 
