@@ -3,7 +3,9 @@
 // How many bytes the processor compares at once: sixteen, as every processor the program runs on
 // can, or thirty-two, where it has AVX2 (from 2013 on). The wider code is compiled for AVX2 alone
 // and is only called where this says the processor has it; it is built for x86 alone.
-#if defined(__SSE2__) && (defined(__x86_64__) || defined(__i386__)) && defined(__GNUC__)
+#include "tools/hue-fade/bytes/processor.h"
+
+#if defined(__SSE2__) && defined(HUE_ASKS_PROCESSOR)
 #define HUE_WIDE_VECTORS 1
 #include <immintrin.h>
 #endif
@@ -14,7 +16,7 @@ enum class VectorWidth { Sixteen, ThirtyTwo };
 
 inline VectorWidth WidestVectors() {
 #if defined(HUE_WIDE_VECTORS)
-    static const bool wide = __builtin_cpu_supports("avx2");
+    static const bool wide = ProcessorHas(ProcessorFeature::Avx2);
     return wide ? VectorWidth::ThirtyTwo : VectorWidth::Sixteen;
 #else
     return VectorWidth::Sixteen;

@@ -4,7 +4,9 @@
 #include <cstdlib>
 #include <cstring>
 
-#if (defined(__x86_64__) || defined(__i386__)) && defined(__GNUC__)
+#include "tools/hue-fade/bytes/processor.h"
+
+#if defined(HUE_ASKS_PROCESSOR)
 #define HUE_LAYOUT_BLOCKS 1
 #include <tmmintrin.h>
 #endif
@@ -18,7 +20,7 @@ constexpr std::size_t kMarkupPerCharacterForBlocks = 8;
 
 // The byte shuffle came with SSSE3 (2006); the program is built for the processors before it too.
 bool ProcessorShufflesBytes() {
-    static const bool shuffles = __builtin_cpu_supports("ssse3");
+    static const bool shuffles = ProcessorHas(ProcessorFeature::Ssse3);
     return shuffles;
 }
 
