@@ -217,6 +217,9 @@ template <const RunLayout& layout, VectorWidth width>
         using Runs = ShortRuns<layout>;
         constexpr std::size_t kPeriod = Runs::kPeriod;
         constexpr std::size_t kBlock = Runs::kBlock;
+        // Where a run's text is its last part, the byte after its first character is the next run's
+        // lead, or more of its text.
+        constexpr bool kTextEndsRun = Runs::kColourFirst && layout.tail.empty();
         while (line.size() - at >= kBlock) {
             // Each character is stored, whole run or not: what follows `out` is free.
             StoreRunCharacters<Runs>(line, at, out);
@@ -227,9 +230,21 @@ template <const RunLayout& layout, VectorWidth width>
                 at += Runs::kRuns * kPeriod;
                 continue;
             }
+            const auto firstFailing = static_cast<std::size_t>(std::countr_zero(failing));
+            if constexpr (kTextEndsRun) {
+                if (firstFailing % kPeriod == 0 && firstFailing > 0) {
+                    // Where the next run's lead would be, the last run's text goes on instead: the
+                    // runs are whole, and that text runs to its first stop byte.
+                    const std::size_t runs = firstFailing / kPeriod;
+                    const std::size_t rest =
+                        CopyUntilStop<layout.controls>(line, at + firstFailing, out + runs, layout.textStops);
+                    out += runs + rest;
+                    at += firstFailing + rest;
+                    continue;
+                }
+            }
             // The runs before the first place that fails, up to the next run's lead, are whole; the
             // next is read on its own.
-            const auto firstFailing = static_cast<std::size_t>(std::countr_zero(failing));
             const std::size_t whole = firstFailing == 0 ? 0 : (firstFailing - 1) / kPeriod;
             out += whole;
             at += whole * kPeriod;
