@@ -209,7 +209,11 @@ template <class Runs>
 
 // ReadWholeRuns with blocks matched `width` bytes at a time.
 template <const RunLayout& layout, VectorWidth width>
-[[gnu::always_inline]] inline std::size_t ReadWholeRunsIn(std::string_view line, std::size_t at, char*& out) {
+[[gnu::always_inline]] inline std::size_t ReadWholeRunsIn(std::string_view line, std::size_t at,
+                                                          char*& textEnd) {
+    // A copy, which the stores of text cannot touch, can stay in a register: `textEnd` could be among
+    // the bytes they write, for all the compiler knows.
+    char* out = textEnd;
 #if defined(__SSE2__)
     // A fast gradient's runs, a block at a time while they come so, and then the last few of a line
     // in its last block.
@@ -248,7 +252,10 @@ template <const RunLayout& layout, VectorWidth width>
             const std::size_t whole = firstFailing == 0 ? 0 : (firstFailing - 1) / kPeriod;
             out += whole;
             at += whole * kPeriod;
-            if (!ReadRun<layout>(line, at, out)) return at;
+            if (!ReadRun<layout>(line, at, out)) {
+                textEnd = out;
+                return at;
+            }
         }
         // Fewer than a block left: the last runs, when they are whole runs that end the line.
         const std::size_t left = line.size() - at;
@@ -256,12 +263,14 @@ template <const RunLayout& layout, VectorWidth width>
             ShortRunsFailingIn<layout, width>(line.data() + line.size() - kBlock,
                                               Runs::kLast[left / kPeriod]) == 0) {
             for (; at < line.size(); at += kPeriod) *out++ = line[at + Runs::kTextAt];
+            textEnd = out;
             return at;
         }
     }
 #endif
     while (ReadRun<layout>(line, at, out)) {
     }
+    textEnd = out;
     return at;
 }
 
