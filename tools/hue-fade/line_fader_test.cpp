@@ -120,11 +120,11 @@ std::string FadedAtOnce(const FadeSettings& settings, const std::string& input) 
 }
 
 // Lines that a writer takes from their bytes, with no code points or groups worked out, must come out
-// as they do from their code points: escapes and NUL at every place of the sixteen-byte pieces,
-// controls, a lone carriage return, characters beyond ASCII, a bad byte, lines of every length
-// around the layouts' limit and the most characters that keep an opening each, lines that end on a
-// character of two to four bytes, with and without clusters and a length limit, colours that change
-// at every character and seldom.
+// as they do from their code points: escapes, NUL and a control at every place of the sixteen-byte
+// pieces, controls, a lone carriage return, characters beyond ASCII, a bad byte, lines of every
+// length around the layouts' limit and the most characters that keep an opening each, lines that end
+// on a character of two to four bytes, with and without clusters and a length limit, colours that
+// change at every character and seldom.
 TEST(LineFader, ALineFromItsBytesAsFromItsCodePoints) {
     std::vector<std::string> lines = {"",
                                       "<",
@@ -142,7 +142,7 @@ TEST(LineFader, ALineFromItsBytesAsFromItsCodePoints) {
     for (const char* last : {"\xF0\x9F\x98\x80", "\xE2\x82\xAC", "\xC3\xA9"})
         lines.push_back(test::MixedLine(40) + last);
     for (std::size_t place = 0; place < 20; ++place) {
-        for (const char c : {'<', '\\', '\0', '&'}) {
+        for (const char c : {'<', '\\', '\0', '&', '"', '\x1F'}) {
             std::string line(20, 'x');
             line[place] = c;
             lines.push_back(line);
@@ -163,6 +163,7 @@ TEST(LineFader, ALineFromItsBytesAsFromItsCodePoints) {
         {OutputFormat::Legacy, {"bold"}},
         {OutputFormat::Bukkit, {}},
         {OutputFormat::Json, {}},
+        {OutputFormat::Json, {"bold"}},
         {OutputFormat::Template, {"<##{hex}>{text}"}},
         {OutputFormat::Template, {"{text}{text}"}},
         {OutputFormat::Template, {"<c:{HEX}>{text}</c>"}},

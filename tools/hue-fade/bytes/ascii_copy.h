@@ -101,6 +101,24 @@ inline bool HoldsBeyondAsciiOrAnyOf(std::string_view bytes, const EscapedAscii& 
     return false;
 }
 
+// Whether any of `bytes` is a control character below U+0020, which a JSON string escapes.
+inline bool HoldsControl(std::string_view bytes) {
+    std::size_t i = 0;
+#if defined(__SSE2__)
+    const __m128i lastControl = _mm_set1_epi8(0x1F);
+    for (; bytes.size() - i >= 16; i += 16) {
+        const __m128i sixteen = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes.data() + i));
+        // Unsigned: a byte is at most 0x1F when the larger of it and 0x1F is 0x1F.
+        if (_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_max_epu8(sixteen, lastControl), lastControl)) != 0)
+            return true;
+    }
+#endif
+    for (; i < bytes.size(); ++i) {
+        if (static_cast<unsigned char>(bytes[i]) < 0x20) return true;
+    }
+    return false;
+}
+
 // Copies code points sixteen or four at a time while they are printable ASCII that the format does
 // not escape; returns how many it copied. In a long line a colour lasts for dozens of characters, and
 // copying many at once keeps the run's text within reach of a plain copy.

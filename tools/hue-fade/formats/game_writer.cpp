@@ -129,6 +129,10 @@ void GameWriter::Make(std::size_t length, Kept& kept) {
         return;
     }
     for (const ColourRun& run : colourRuns_) kept.runs.push_back({HexDigits(run.colour), run.end});
+    if (format_ == OutputFormat::Json) {
+        if (LengthCache<Kept>::IsKept(length)) LayOutJson(kept);
+        return;
+    }
     // The codes are made of a few pieces each; a long line keeps them whole, 32 bytes a run. A short
     // line's runs are laid out with their openings.
     const bool codes = format_ == OutputFormat::Legacy || format_ == OutputFormat::Bukkit;
@@ -150,6 +154,32 @@ void GameWriter::Make(std::size_t length, Kept& kept) {
 // A JSON array of text components, one per run: {"text":"...","color":"#RRGGBB"}. A style is set
 // once, on a first component of no text that the others inherit from. An empty line is [""], the
 // empty text.
+void GameWriter::LayOutJson(Kept& kept) const {
+    LineLayout& layout = kept.laidOut;
+    const std::string_view style = GameFormOf(style_).json;
+    layout.AddMarkup("[");
+    if (!style.empty()) {
+        layout.AddMarkup("{\"text\":\"\",");
+        layout.AddMarkup(style);
+        layout.AddMarkup("}");
+    }
+    std::size_t start = 0;
+    for (const HexRun& run : kept.runs) {
+        if (start > 0 || !style.empty()) layout.AddMarkup(",");
+        layout.AddMarkup("{\"text\":\"");
+        layout.AddCharacters(run.end - start);
+        char colour[8];
+        PutWord(colour, run.hexDigits, 6);
+        layout.AddMarkup("\",\"color\":\"#");
+        layout.AddMarkup(std::string_view(colour, 6));
+        layout.AddMarkup("\"}");
+        start = run.end;
+    }
+    if (kept.runs.empty() && style.empty()) layout.AddMarkup("\"\"");
+    layout.AddMarkup("]");
+    layout.Finish();
+}
+
 template <class Line>
 void GameWriter::WriteJson(const Line& line, const Kept& kept, OutputBuffer& output) const {
     const std::string_view style = GameFormOf(style_).json;
@@ -229,16 +259,18 @@ void GameWriter::WriteCodes(const Line& line, const Kept& kept, OutputBuffer& ou
 LineWriter::ByteLines GameWriter::TakesBytes() const { return ByteLines::CodePoints; }
 
 bool GameWriter::WriteBytes(std::string_view bytes, OutputBuffer& output) {
-    // A short line of JSON, mostly runs of a character or two, is written sooner from its code
-    // points: they are decoded sixteen at a time, and a run of one is one store. A long line's runs
-    // are longer, and their bytes are copied.
-    if (format_ == OutputFormat::Json && LengthCache<Kept>::IsKept(bytes.size())) return false;
+    const auto make = [this](std::size_t length, Kept& k) { Make(length, k); };
+    // A short line of JSON is laid out where it is plain, controls aside, which JSON escapes too; any
+    // other is written sooner from its code points, decoded sixteen at a time, than from its bytes. A
+    // long line's runs are longer, and their bytes are copied.
+    if (format_ == OutputFormat::Json && LengthCache<Kept>::IsKept(bytes.size())) {
+        return !HoldsControl(bytes) &&
+               WriteLaidOutLine(output, "", bytes, kept_.For(bytes.size(), make).laidOut, kJsonEscapes);
+    }
     return WriteCodePointLine(
-        bytes, kept_, [this](std::size_t length, Kept& k) { Make(length, k); },
+        bytes, kept_, make,
         [this, bytes, &output](const Kept& kept) {
-            // JSON lays no line out.
-            return format_ != OutputFormat::Json &&
-                   WriteLaidOutLine(output, LaidOutPrefix(), bytes, kept.laidOut, LaidOutEscapes());
+            return WriteLaidOutLine(output, LaidOutPrefix(), bytes, kept.laidOut, LaidOutEscapes());
         },
         [this, bytes, &output](const Kept& kept) { WriteLine(bytes, kept, output); });
 }

@@ -19,11 +19,12 @@ class GameWriter final : public LineWriter {
     void Write(const GroupedLine& line, OutputBuffer& output) override;
     std::optional<std::size_t> RunLength(ColourValue colour) const override;
     // A line whose every code point is a group, from its bytes: a short line of ASCII from its
-    // layout (but in JSON), any other of valid UTF-8 a character or a run at a time.
+    // layout, any other of valid UTF-8 a character or a run at a time (but a short one in JSON).
     ByteLines TakesBytes() const override;
     bool WriteBytes(std::string_view bytes, OutputBuffer& output) override;
     LinesTaken WriteLines(std::string_view lines, OutputBuffer& output) override;
-    // Not JSON, which lays no line out.
+    // Not JSON, whose lines are laid out only where they hold no control character, which a run of
+    // lines is not looked at for.
     bool WritesLines() const override { return format_ != OutputFormat::Json; }
 
   private:
@@ -36,8 +37,8 @@ class GameWriter final : public LineWriter {
     struct Kept {
         std::vector<HexRun> runs;
         std::vector<GroupOpening> openings;
-        // Of a short line but in JSON, for a line of ASCII written from its bytes: its openings, or its
-        // runs' openings and text.
+        // Of a short line, for a line of ASCII written from its bytes: its openings, or its runs'
+        // openings (or JSON components) and text.
         LineLayout laidOut;
         // The codes' openings of a long line's runs, while it has not too many.
         std::vector<GroupOpening> runOpenings;
@@ -52,6 +53,8 @@ class GameWriter final : public LineWriter {
     const EscapedAscii& LaidOutEscapes() const;
     template <class Line>
     void WriteJson(const Line& line, const Kept& kept, OutputBuffer& output) const;
+    // The layout of a short line of JSON, of its kept runs.
+    void LayOutJson(Kept& kept) const;
     // Of a decoded line, or of the bytes of one whose every code point is a group.
     template <class Line>
     void WriteMiniMessage(const Line& line, const Kept& kept, OutputBuffer& output) const;
