@@ -3,11 +3,13 @@
 // What the processor can do beyond what the program is built for, asked once at run time; x86 alone.
 #if (defined(__x86_64__) || defined(__i386__)) && defined(__GNUC__)
 #define HUE_ASKS_PROCESSOR 1
-// The GNU C library's answer, where a compiler takes its header: it is written in C, whose _Bool
-// Clang's C++ does not know.
+// The GNU C library's answer, where a compiler takes its header (it is written in C, whose _Bool
+// Clang's C++ does not know) and the library names what is active (from 2.34 on).
 #if __has_include(<sys/platform/x86.h>) && !defined(__clang__)
-#define HUE_ASKS_C_LIBRARY 1
 #include <sys/platform/x86.h>
+#if defined(CPU_FEATURE_ACTIVE)
+#define HUE_ASKS_C_LIBRARY 1
+#endif
 #endif
 
 namespace hue {
