@@ -133,7 +133,7 @@ FadeResult LineFader::FadeDecoded(std::string_view line, OutputBuffer& output) {
 namespace {
 
 // Of ASCII, only a carriage return and a line feed make one grapheme cluster.
-constexpr EscapedAscii kCarriageReturn = {'\r', '\r', '\r'};
+constexpr EscapedAscii kCarriageReturn = {{'\r', '\r', '\r'}};
 
 }  // namespace
 

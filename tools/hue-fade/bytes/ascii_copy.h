@@ -44,16 +44,51 @@ inline __m128i PrintableAscii(__m128i bytes) {
 
 #endif
 
-// The printable ASCII characters a format escapes, up to three; unused places hold 0, which is not
-// printable and so never taken for plain.
-using EscapedAscii = std::array<char, 3>;
-inline constexpr EscapedAscii kNoEscapes = {0, 0, 0};
+// What a format escapes of ASCII: up to three printable characters, and perhaps the controls below
+// U+0020, which JSON escapes. Unused places of `chars` hold 0, which is not printable and so never
+// taken for plain.
+struct EscapedAscii {
+    std::array<char, 3> chars;
+    bool controls = false;
+};
+inline constexpr EscapedAscii kNoEscapes = {{0, 0, 0}};
 // For asking only whether bytes are beyond ASCII: 0x80 is, so it adds nothing to that.
-inline constexpr EscapedAscii kOnlyBeyondAscii = {'\x80', '\x80', '\x80'};
+inline constexpr EscapedAscii kOnlyBeyondAscii = {{'\x80', '\x80', '\x80'}};
 
-// Whether any of the bytes of the word at `bytes` (of 4 or 8 bytes) is beyond ASCII or one of
-// `escaped`: a byte equal to one is zero after the two are xor-ed, and only a zero byte borrows into
-// its top bit without having it set.
+#if defined(__SSE2__)
+// All ones in the bytes that are control characters, 0x00 to 0x1F.
+inline __m128i ControlBytes(__m128i bytes) {
+    // Unsigned: a byte is at most 0x1F when the larger of it and 0x1F is 0x1F.
+    const __m128i lastControl = _mm_set1_epi8(0x1F);
+    return _mm_cmpeq_epi8(_mm_max_epu8(bytes, lastControl), lastControl);
+}
+
+// The escapes of a format set out for sixteen bytes at once.
+class SixteenEscapes {
+  public:
+    explicit SixteenEscapes(const EscapedAscii& escaped)
+        : chars_{_mm_set1_epi8(escaped.chars[0]), _mm_set1_epi8(escaped.chars[1]),
+                 _mm_set1_epi8(escaped.chars[2])},
+          // As signed bytes, those beyond ASCII are negative: below 0 are those alone, below 0x20 the
+          // controls too.
+          lowestPlain_(_mm_set1_epi8(escaped.controls ? 0x20 : 0)) {}
+
+    // All ones in the bytes that a line written as it is may not hold: beyond ASCII, or escaped.
+    __m128i NotPlain(__m128i bytes) const {
+        return _mm_or_si128(
+            _mm_or_si128(_mm_cmplt_epi8(bytes, lowestPlain_), _mm_cmpeq_epi8(bytes, chars_[0])),
+            _mm_or_si128(_mm_cmpeq_epi8(bytes, chars_[1]), _mm_cmpeq_epi8(bytes, chars_[2])));
+    }
+
+  private:
+    __m128i chars_[3];
+    __m128i lowestPlain_;
+};
+#endif
+
+// Whether any of the bytes of the word at `bytes` (of 4 or 8 bytes) is beyond ASCII or escaped: a
+// byte equal to an escaped one is zero after the two are xor-ed, and only a zero byte borrows into its
+// top bit without having it set; as only a byte below 0x20 does when 0x20 is taken from every byte.
 template <class Word>
 bool WordHoldsBeyondAsciiOrAnyOf(const char* bytes, const EscapedAscii& escaped) {
     constexpr Word kOnes = static_cast<Word>(0x0101010101010101u),
@@ -61,23 +96,23 @@ bool WordHoldsBeyondAsciiOrAnyOf(const char* bytes, const EscapedAscii& escaped)
     Word word;
     std::memcpy(&word, bytes, sizeof word);
     Word found = word & kTops;
-    for (const char c : escaped) {
+    for (const char c : escaped.chars) {
         const Word difference = word ^ (kOnes * static_cast<unsigned char>(c));
         found |= (difference - kOnes) & ~difference & kTops;
     }
+    if (escaped.controls) found |= (word - kOnes * 0x20) & ~word & kTops;
     return found != 0;
 }
 
-// Whether any of `bytes` is beyond ASCII or one of `escaped`: whether a line of them can be written
-// as it is, byte for byte. A short line's bytes are looked at in two words that overlap, not one by
-// one.
+// Whether any of `bytes` is beyond ASCII or escaped: whether a line of them can be written as it is,
+// byte for byte. A short line's bytes are looked at in two words that overlap, not one by one.
 inline bool HoldsBeyondAsciiOrAnyOf(std::string_view bytes, const EscapedAscii& escaped) {
     std::size_t i = 0;
 #if defined(__SSE2__)
+    const SixteenEscapes escapes(escaped);
     const auto sixteenHold = [&](std::size_t at) {
         const __m128i sixteen = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes.data() + at));
-        // A byte beyond ASCII has its top bit set already.
-        return _mm_movemask_epi8(_mm_or_si128(sixteen, EqualsAnyOf(sixteen, escaped))) != 0;
+        return _mm_movemask_epi8(escapes.NotPlain(sixteen)) != 0;
     };
     for (; bytes.size() - i >= 16; i += 16) {
         if (sixteenHold(i)) return true;
@@ -96,25 +131,10 @@ inline bool HoldsBeyondAsciiOrAnyOf(std::string_view bytes, const EscapedAscii& 
     }
     for (; i < bytes.size(); ++i) {
         const char c = bytes[i];
-        if ((c & 0x80) != 0 || c == escaped[0] || c == escaped[1] || c == escaped[2]) return true;
-    }
-    return false;
-}
-
-// Whether any of `bytes` is a control character below U+0020, which a JSON string escapes.
-inline bool HoldsControl(std::string_view bytes) {
-    std::size_t i = 0;
-#if defined(__SSE2__)
-    const __m128i lastControl = _mm_set1_epi8(0x1F);
-    for (; bytes.size() - i >= 16; i += 16) {
-        const __m128i sixteen = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes.data() + i));
-        // Unsigned: a byte is at most 0x1F when the larger of it and 0x1F is 0x1F.
-        if (_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_max_epu8(sixteen, lastControl), lastControl)) != 0)
+        const auto& chars = escaped.chars;
+        if ((c & 0x80) != 0 || c == chars[0] || c == chars[1] || c == chars[2] ||
+            (escaped.controls && c < 0x20))
             return true;
-    }
-#endif
-    for (; i < bytes.size(); ++i) {
-        if (static_cast<unsigned char>(bytes[i]) < 0x20) return true;
     }
     return false;
 }
@@ -130,7 +150,7 @@ inline std::size_t CopyPlainAscii(const char32_t* text, std::size_t count, char*
         const __m128i bytes = SixteenAsBytes(text + i);
         // The escaped characters are ASCII, so a wider code point whose byte is saturated never
         // matches them.
-        const __m128i plain = _mm_andnot_si128(EqualsAnyOf(bytes, escaped), PrintableAscii(bytes));
+        const __m128i plain = _mm_andnot_si128(EqualsAnyOf(bytes, escaped.chars), PrintableAscii(bytes));
         // All sixteen are stored, as there is room for four bytes a code point; what follows the
         // plain ones is written over.
         _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), bytes);
@@ -140,7 +160,7 @@ inline std::size_t CopyPlainAscii(const char32_t* text, std::size_t count, char*
     const __m128i belowPrintable = _mm_set1_epi32(0x1F);
     const __m128i delete_ = _mm_set1_epi32(0x7F);
     __m128i escapedWords[3];
-    for (int k = 0; k < 3; ++k) escapedWords[k] = _mm_set1_epi32(escaped[k]);
+    for (int k = 0; k < 3; ++k) escapedWords[k] = _mm_set1_epi32(escaped.chars[k]);
     for (; count - i >= 4; i += 4) {
         const __m128i characters = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + i));
         // Code points stay below 2^31, so the signed comparisons hold.
@@ -168,7 +188,7 @@ inline std::size_t CopyPlainAscii(const char32_t* text, std::size_t count, char*
 #if defined(__SSE2__)
     const __m128i bytes = SixteenAsBytes(text);
     const auto plain = static_cast<unsigned>(
-        _mm_movemask_epi8(_mm_andnot_si128(EqualsAnyOf(bytes, escaped), PrintableAscii(bytes))));
+        _mm_movemask_epi8(_mm_andnot_si128(EqualsAnyOf(bytes, escaped.chars), PrintableAscii(bytes))));
     const unsigned wanted = (1u << count) - 1;
     if ((plain & wanted) != wanted) return false;
     _mm_storeu_si128(reinterpret_cast<__m128i*>(out), bytes);
@@ -203,8 +223,9 @@ inline char* PutRunText(char* out, TextView text, const char32_t* lineEnd, const
     // One plain character, the commonest run of a fast gradient, as it is.
     if (text.size() == 1) {
         const char32_t c = text[0];
-        if (c >= 0x20 && c < 0x7F && c != static_cast<unsigned char>(escaped[0]) &&
-            c != static_cast<unsigned char>(escaped[1]) && c != static_cast<unsigned char>(escaped[2])) {
+        const auto& chars = escaped.chars;
+        if (c >= 0x20 && c < 0x7F && c != static_cast<unsigned char>(chars[0]) &&
+            c != static_cast<unsigned char>(chars[1]) && c != static_cast<unsigned char>(chars[2])) {
             *out = static_cast<char>(c);
             return out + 1;
         }

@@ -24,14 +24,15 @@ struct LinesTaken {
     std::size_t lines = 0;
 };
 
-// Finds where lines end, while every byte before the end is plain: ASCII and none of `escaped`.
+// Finds where lines end, while every byte before the end is plain: ASCII and not escaped. A carriage
+// return just before the end is no part of the line, and plain there.
 class PlainLineEnds {
   public:
     explicit PlainLineEnds(const EscapedAscii& escaped)
         : escaped_(escaped)
 #if defined(__SSE2__)
           ,
-          escapes_{_mm_set1_epi8(escaped[0]), _mm_set1_epi8(escaped[1]), _mm_set1_epi8(escaped[2])}
+          escapes_(escaped)
 #endif
     {
     }
@@ -46,17 +47,28 @@ class PlainLineEnds {
             const Bits bits = BitsAt(at);
             if (bits.newlines != 0) {
                 const auto place = static_cast<unsigned>(std::countr_zero(bits.newlines));
-                const bool plain = (bits.others & ((std::uint32_t{1} << place) - 1)) == 0;
+                std::uint32_t line = (std::uint32_t{1} << place) - 1;
+                if (place > 0 && at[place - 1] == '\r') line >>= 1;
+                const bool plain = (bits.others & line) == 0;
                 return plain && static_cast<std::size_t>(at + place - from) <= longest ? at + place : nullptr;
             }
-            if (bits.others != 0 || static_cast<std::size_t>(at + 32 - from) > longest) return nullptr;
+            if (static_cast<std::size_t>(at + 32 - from) > longest) return nullptr;
+            if (bits.others != 0) {
+                // Where the controls are escaped, the carriage return of a line's "\r\n" may end a
+                // block, with the newline at the next one's start.
+                const bool lineEnds = bits.others == std::uint32_t{1} << 31 && at[31] == '\r' &&
+                                      end - at > 32 && at[32] == '\n';
+                return lineEnds ? at + 32 : nullptr;
+            }
         }
 #endif
         // The last few bytes, or every byte where there is no vector unit.
         const auto* newline =
             static_cast<const char*>(std::memchr(at, '\n', static_cast<std::size_t>(end - at)));
-        if (!newline || static_cast<std::size_t>(newline - from) > longest ||
-            HoldsBeyondAsciiOrAnyOf(std::string_view(at, static_cast<std::size_t>(newline - at)), escaped_))
+        if (!newline || static_cast<std::size_t>(newline - from) > longest) return nullptr;
+        if (HoldsBeyondAsciiOrAnyOf(
+                WithoutCarriageReturn(std::string_view(at, static_cast<std::size_t>(newline - at))),
+                escaped_))
             return nullptr;
         return newline;
     }
@@ -77,16 +89,10 @@ class PlainLineEnds {
             return static_cast<std::uint32_t>(_mm_movemask_epi8(a)) |
                    static_cast<std::uint32_t>(_mm_movemask_epi8(b)) << 16;
         };
-        // A byte beyond ASCII has its top bit set already.
-        const auto others = [this](__m128i bytes) {
-            return _mm_or_si128(
-                _mm_or_si128(bytes, _mm_cmpeq_epi8(bytes, escapes_[0])),
-                _mm_or_si128(_mm_cmpeq_epi8(bytes, escapes_[1]), _mm_cmpeq_epi8(bytes, escapes_[2])));
-        };
         return {bits(_mm_cmpeq_epi8(low, newline), _mm_cmpeq_epi8(high, newline)),
-                bits(others(low), others(high))};
+                bits(escapes_.NotPlain(low), escapes_.NotPlain(high))};
     }
-    __m128i escapes_[3];
+    SixteenEscapes escapes_;
 #endif
 };
 

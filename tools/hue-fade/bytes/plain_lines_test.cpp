@@ -8,7 +8,7 @@
 namespace hue {
 namespace {
 
-constexpr EscapedAscii kAngle = {'<', '\\', 0};
+constexpr EscapedAscii kAngle = {{'<', '\\', 0}};
 
 // A line whose newline falls at every place of the first blocks looked at and of the last bytes,
 // with a byte that is not plain (beyond ASCII, escaped, or NUL among the escapes) just before the
@@ -61,9 +61,10 @@ struct Taken {
     LinesTaken taken;
 };
 
-Taken TakeFrom(const std::string& bytes, std::size_t longest, std::size_t most = 1000) {
+Taken TakeFrom(const std::string& bytes, std::size_t longest, std::size_t most = 1000,
+               const EscapedAscii& escaped = kAngle) {
     Taken result;
-    result.taken = TakePlainLines(bytes, kAngle, longest, [&](std::string_view line) {
+    result.taken = TakePlainLines(bytes, escaped, longest, [&](std::string_view line) {
         if (result.lines.size() == most) return false;
         result.lines.emplace_back(line);
         return true;
@@ -104,6 +105,29 @@ TEST(TakePlainLines, TakesWholePlainLinesUpToTheFirstOther) {
     EXPECT_EQ(two.lines, (std::vector<std::string>{"a", "b"}));
     EXPECT_EQ(two.taken.bytes, 4u);
     EXPECT_EQ(two.taken.lines, 2u);
+}
+
+// Where the controls are escaped, as in JSON, a line holding one is not plain, but the carriage
+// return of a "\r\n" is no part of the line: lines of every length up to past three blocks end so.
+TEST(TakePlainLines, TakesNoLineWithAnEscapedControlButItsCarriageReturn) {
+    constexpr EscapedAscii kJson = {{'"', '\\', 0}, true};
+    for (std::size_t length = 0; length < 100; ++length) {
+        const std::string line(length, 'j');
+        const std::string what = std::to_string(length);
+        const Taken crlf = TakeFrom(line + "\r\n" + line + "\r\n", 1000, 1000, kJson);
+        EXPECT_EQ(crlf.lines, (std::vector<std::string>{line, line})) << what;
+        for (const char control : {'\t', '\r', '\x1F', '\0', '"'}) {
+            for (const std::size_t place : {std::size_t{0}, length / 2, length}) {
+                std::string held = line;
+                held.insert(place, 1, control);
+                const Taken taken = TakeFrom(held + "\n", 1000, 1000, kJson);
+                // A carriage return last in the line is taken off it, not held.
+                const bool lastReturn = control == '\r' && place == length;
+                EXPECT_EQ(taken.taken.lines, lastReturn ? 1u : 0u)
+                    << what << " " << place << " " << int(control);
+            }
+        }
+    }
 }
 
 }  // namespace

@@ -43,7 +43,7 @@ inline std::size_t StartsInSixtyFour(const char* bytes) {
 // The places in sixteen bytes that are ASCII written as it is: printable and not escaped.
 inline unsigned PlainAsciiOfSixteen(__m128i sixteen, const EscapedAscii& escaped) {
     return static_cast<unsigned>(
-        _mm_movemask_epi8(_mm_andnot_si128(EqualsAnyOf(sixteen, escaped), PrintableAscii(sixteen))));
+        _mm_movemask_epi8(_mm_andnot_si128(EqualsAnyOf(sixteen, escaped.chars), PrintableAscii(sixteen))));
 }
 #endif
 

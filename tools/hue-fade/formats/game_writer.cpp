@@ -55,7 +55,7 @@ char* PutJsonCharacter(char* out, char32_t c) {
     return PutCharacter(out, c);
 }
 
-constexpr EscapedAscii kJsonEscapes = {'"', '\\', 0};
+constexpr EscapedAscii kJsonEscapes = {{'"', '\\', 0}, true};
 // What a line's text may take in JSON: six bytes for a control character's escape, and for each
 // code point or byte at most as much (a character beyond ASCII is its UTF-8), and sixteen more for
 // the copies sixteen bytes at a time.
@@ -259,16 +259,8 @@ void GameWriter::WriteCodes(const Line& line, const Kept& kept, OutputBuffer& ou
 LineWriter::ByteLines GameWriter::TakesBytes() const { return ByteLines::CodePoints; }
 
 bool GameWriter::WriteBytes(std::string_view bytes, OutputBuffer& output) {
-    const auto make = [this](std::size_t length, Kept& k) { Make(length, k); };
-    // A short line of JSON is laid out where it is plain, controls aside, which JSON escapes too; any
-    // other is written sooner from its code points, decoded sixteen at a time, than from its bytes. A
-    // long line's runs are longer, and their bytes are copied.
-    if (format_ == OutputFormat::Json && LengthCache<Kept>::IsKept(bytes.size())) {
-        return !HoldsControl(bytes) &&
-               WriteLaidOutLine(output, "", bytes, kept_.For(bytes.size(), make).laidOut, kJsonEscapes);
-    }
     return WriteCodePointLine(
-        bytes, kept_, make,
+        bytes, kept_, [this](std::size_t length, Kept& k) { Make(length, k); },
         [this, bytes, &output](const Kept& kept) {
             return WriteLaidOutLine(output, LaidOutPrefix(), bytes, kept.laidOut, LaidOutEscapes());
         },
@@ -276,7 +268,6 @@ bool GameWriter::WriteBytes(std::string_view bytes, OutputBuffer& output) {
 }
 
 LinesTaken GameWriter::WriteLines(std::string_view lines, OutputBuffer& output) {
-    if (!WritesLines()) return {};
     return WriteLaidOutLines(
         lines, kept_, [this](std::size_t length, Kept& k) { Make(length, k); }, LaidOutPrefix(),
         LaidOutEscapes(), output);
@@ -304,7 +295,14 @@ std::string_view GameWriter::LaidOutPrefix() const {
 }
 
 const EscapedAscii& GameWriter::LaidOutEscapes() const {
-    return format_ == OutputFormat::MiniMessage ? kMiniMessageEscapes : kNoEscapes;
+    switch (format_) {
+        case OutputFormat::Json:
+            return kJsonEscapes;
+        case OutputFormat::MiniMessage:
+            return kMiniMessageEscapes;
+        default:
+            return kNoEscapes;
+    }
 }
 
 }  // namespace hue

@@ -19,13 +19,11 @@ class GameWriter final : public LineWriter {
     void Write(const GroupedLine& line, OutputBuffer& output) override;
     std::optional<std::size_t> RunLength(ColourValue colour) const override;
     // A line whose every code point is a group, from its bytes: a short line of ASCII from its
-    // layout, any other of valid UTF-8 a character or a run at a time (but a short one in JSON).
+    // layout, any other of valid UTF-8 a character or a run at a time.
     ByteLines TakesBytes() const override;
     bool WriteBytes(std::string_view bytes, OutputBuffer& output) override;
     LinesTaken WriteLines(std::string_view lines, OutputBuffer& output) override;
-    // Not JSON, whose lines are laid out only where they hold no control character, which a run of
-    // lines is not looked at for.
-    bool WritesLines() const override { return format_ != OutputFormat::Json; }
+    bool WritesLines() const override { return true; }
 
   private:
     struct HexRun {

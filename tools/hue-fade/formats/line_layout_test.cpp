@@ -73,7 +73,7 @@ TEST(LineLayout, RefusesALineItCannotWriteAsItIs) {
     layout.AddCharacters(3);
     layout.AddMarkup(">");
     layout.Finish();
-    constexpr EscapedAscii kEscaped = {'<', '\\', 0};
+    constexpr EscapedAscii kEscaped = {{'<', '\\', 0}};
     char out[64];
     struct Case {
         std::string_view line;

@@ -14,7 +14,7 @@ inline char* PutMiniMessageCharacter(char* out, char32_t c) {
     if (c == '<' || c == '\\') *out++ = '\\';
     return PutCharacter(out, c);
 }
-inline constexpr EscapedAscii kMiniMessageEscapes = {'<', '\\', 0};
+inline constexpr EscapedAscii kMiniMessageEscapes = {{'<', '\\', 0}};
 
 // The tag that opens a style. The table is kept once, not made on every call.
 inline constexpr std::string_view kMiniMessageStyleTags[] = {"", "<b>", "<i>", "<st>", "<u>"};

@@ -29,7 +29,7 @@ constexpr std::size_t kRunTagsMaxLength = 20 + 6 + 2 + 7 + 5 + 6;
 
 constexpr std::size_t kMostKeptOpenings = 4096;
 
-constexpr EscapedAscii kHtmlEscapes = {'&', '<', '>'};
+constexpr EscapedAscii kHtmlEscapes = {{'&', '<', '>'}};
 
 // An HTML text character: the markup's own characters as entities, control characters in caret form
 // (a page takes none), the rest as it is. At most 6 bytes.

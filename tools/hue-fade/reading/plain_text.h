@@ -35,15 +35,11 @@ template <Controls controls = Controls::AreText>
 inline std::size_t CopyUntilStop(std::string_view line, std::size_t at, char* out, const StopBytes& stops) {
     std::size_t i = at;
 #if defined(__SSE2__)
-    const __m128i lastControl = _mm_set1_epi8(0x1F);
     for (; line.size() - i >= 16; i += 16) {
         const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(line.data() + i));
         _mm_storeu_si128(reinterpret_cast<__m128i*>(out + (i - at)), bytes);
         __m128i stop = EqualsAnyOf(bytes, stops);
-        if constexpr (controls == Controls::Stop) {
-            // Unsigned: a byte is at most 0x1F when the larger of it and 0x1F is 0x1F.
-            stop = _mm_or_si128(stop, _mm_cmpeq_epi8(_mm_max_epu8(bytes, lastControl), lastControl));
-        }
+        if constexpr (controls == Controls::Stop) stop = _mm_or_si128(stop, ControlBytes(bytes));
         if (const auto mask = static_cast<unsigned>(_mm_movemask_epi8(stop)))
             return i - at + static_cast<std::size_t>(std::countr_zero(mask));
     }
