@@ -43,18 +43,23 @@ std::string Quote(const std::string& argument) {
     return quoted;
 }
 
+// How standard input comes: as a file, which hue-fade maps when it is large, or through a pipe, which
+// it reads a read at a time.
+enum class Feed { File, Pipe };
+
 // Runs hue-fade in a fresh folder that holds `files`, with `input` on standard input.
 Outcome RunHueFade(const std::vector<std::string>& arguments, const std::string& input = "",
-                   const std::map<std::string, std::string>& files = {}) {
+                   const std::map<std::string, std::string>& files = {}, Feed feed = Feed::File) {
     const auto dir = std::filesystem::temp_directory_path() /
                      ("hue-fade-test-" + std::to_string(getpid()) + "-" +
                       ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::create_directories(dir);
     std::ofstream(dir / "in", std::ios::binary) << input;
     for (const auto& [name, contents] : files) std::ofstream(dir / name, std::ios::binary) << contents;
-    std::string command = "cd " + Quote(dir.string()) + " && " + Quote(HUE_FADE_PATH);
+    std::string command =
+        "cd " + Quote(dir.string()) + " && " + (feed == Feed::Pipe ? "cat in | " : "") + Quote(HUE_FADE_PATH);
     for (const auto& argument : arguments) command.append(" ").append(Quote(argument));
-    command.append(" <in >out 2>err");
+    command.append(feed == Feed::Pipe ? " >out 2>err" : " <in >out 2>err");
     const int raw = std::system(command.c_str());
     Outcome outcome{hue::test::ReadWholeFile(dir / "out"), hue::test::ReadWholeFile(dir / "err"),
                     WIFEXITED(raw) ? WEXITSTATUS(raw) : -1};
@@ -542,10 +547,12 @@ TEST(HueFadeCommand, DecodeChecksLongLinesAcrossTheReads) {
         if (lines[i].valid) text += lines[i].bytes + "\n";
         if (!lines[i].valid) errors += "hue-fade: line " + std::to_string(i + 1) + " is not valid chat\n";
     }
-    const Outcome read = RunHueFade({"--decode", "--format", "chat"}, input);
-    EXPECT_TRUE(read.out == text);
-    EXPECT_EQ(read.err, errors);
-    EXPECT_EQ(read.status, 2);
+    for (const Feed feed : {Feed::Pipe, Feed::File}) {
+        const Outcome read = RunHueFade({"--decode", "--format", "chat"}, input, {}, feed);
+        EXPECT_TRUE(read.out == text);
+        EXPECT_EQ(read.err, errors);
+        EXPECT_EQ(read.status, 2);
+    }
 }
 
 // A filter reports every bad line by its number and fades all the others.
@@ -627,12 +634,15 @@ TEST(HueFadeCommand, LinesOfEveryLengthAroundTheReadsComeWhole) {
     }
     input.pop_back();  // the last line has no newline of its own
     for (const std::string format : {"chat", "legacy", "minimessage"}) {
-        const Outcome faded = RunHueFade({"--format", format}, input);
-        ASSERT_EQ(faded.status, 0) << format << faded.err;
-        EXPECT_EQ(Lines(faded.out).size(), std::size(lengths)) << format;
-        const Outcome read = RunHueFade({"--decode", "--format", format}, faded.out);
-        EXPECT_EQ(read.status, 0) << format << read.err;
-        EXPECT_TRUE(read.out == text) << format;
+        for (const Feed feed : {Feed::Pipe, Feed::File}) {
+            SCOPED_TRACE(format + (feed == Feed::Pipe ? " through a pipe" : " from a file"));
+            const Outcome faded = RunHueFade({"--format", format}, input, {}, feed);
+            ASSERT_EQ(faded.status, 0) << faded.err;
+            EXPECT_EQ(Lines(faded.out).size(), std::size(lengths));
+            const Outcome read = RunHueFade({"--decode", "--format", format}, faded.out, {}, feed);
+            EXPECT_EQ(read.status, 0) << read.err;
+            EXPECT_TRUE(read.out == text);
+        }
     }
 }
 
@@ -1203,17 +1213,83 @@ TEST(HueFadeCommand, ReadsLinesOfEveryLengthWhereverAReadCutsThem) {
         if (k + 1 < std::size(lengths)) input += k % 2 ? "\r\n" : "\n";
     }
     // The compact gradient holds each line's text whole, between its tags.
-    const Outcome outcome = RunHueFade({"--format", "minimessage", "--compact"}, input);
-    EXPECT_EQ(outcome.status, 0);
-    EXPECT_EQ(outcome.err, "");
-    const std::vector<std::string> lines = Lines(outcome.out);
-    ASSERT_EQ(lines.size(), texts.size());
-    for (std::size_t k = 0; k < texts.size(); ++k) {
-        const std::size_t opening = lines[k].find('>') + 1;
-        const std::size_t closing = lines[k].rfind("</gradient>");
-        ASSERT_NE(closing, std::string::npos) << k;
-        EXPECT_TRUE(lines[k].substr(opening, closing - opening) == texts[k]) << "line " << k + 1;
+    for (const Feed feed : {Feed::Pipe, Feed::File}) {
+        SCOPED_TRACE(feed == Feed::Pipe ? "through a pipe" : "from a file");
+        const Outcome outcome = RunHueFade({"--format", "minimessage", "--compact"}, input, {}, feed);
+        EXPECT_EQ(outcome.status, 0);
+        EXPECT_EQ(outcome.err, "");
+        const std::vector<std::string> lines = Lines(outcome.out);
+        ASSERT_EQ(lines.size(), texts.size());
+        for (std::size_t k = 0; k < texts.size(); ++k) {
+            const std::size_t opening = lines[k].find('>') + 1;
+            const std::size_t closing = lines[k].rfind("</gradient>");
+            ASSERT_NE(closing, std::string::npos) << k;
+            EXPECT_TRUE(lines[k].substr(opening, closing - opening) == texts[k]) << "line " << k + 1;
+        }
     }
+}
+
+// Standard input may be a file that was read in part before: hue-fade goes on from where it stands,
+// even in the middle of a page, and leaves it at the end, as a reader of its bytes would.
+TEST(HueFadeCommand, ReadsAFileOnFromWhereItsOffsetStands) {
+    std::string input;
+    for (int k = 0; input.size() < 600 * 1024; ++k) input += std::string(k % 97, 'a' + k % 26) + "\n";
+    const auto dir = std::filesystem::temp_directory_path() / ("hue-fade-offset-" + std::to_string(getpid()));
+    std::filesystem::create_directories(dir);
+    std::ofstream(dir / "in", std::ios::binary) << input;
+    for (const std::size_t skipped : {std::size_t{0}, std::size_t{5000}, std::size_t{8192}}) {
+        // head reads exactly as many bytes as it is asked for from a file; cat shows what is left.
+        const std::string command = "cd " + Quote(dir.string()) + " && { head -c " + std::to_string(skipped) +
+                                    " >/dev/null; " + Quote(HUE_FADE_PATH) +
+                                    " --format minimessage --compact; cat; } <in >out";
+        ASSERT_EQ(std::system(command.c_str()), 0);
+        const Outcome whole =
+            RunHueFade({"--format", "minimessage", "--compact"}, input.substr(skipped), {}, Feed::Pipe);
+        EXPECT_TRUE(hue::test::ReadWholeFile(dir / "out") == whole.out) << skipped;
+    }
+    std::filesystem::remove_all(dir);
+}
+
+// A file shortened by another program while hue-fade reads it, as a log is emptied, ends the run
+// with a message and status 2, as a failed read does, not with a crash.
+TEST(HueFadeCommand, SaysSoWhenAFileIsShortenedWhileItIsRead) {
+    const auto path =
+        std::filesystem::temp_directory_path() / ("hue-fade-shortened-" + std::to_string(getpid()));
+    std::string input;
+    while (input.size() < 8 * 1024 * 1024) input += "the quick brown fox jumps over the lazy dog\n";
+    std::ofstream(path, std::ios::binary) << input;
+    const std::string errors = path.string() + ".err";
+    int output[2];
+    ASSERT_EQ(pipe2(output, O_CLOEXEC), 0);
+    const pid_t pid = fork();
+    if (pid == 0) {
+        const int in = open(path.c_str(), O_RDONLY);
+        const int err = open(errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        dup2(in, STDIN_FILENO);
+        dup2(output[1], STDOUT_FILENO);
+        dup2(err, STDERR_FILENO);
+        execl(HUE_FADE_PATH, HUE_FADE_PATH, static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    close(output[1]);
+    // Its first output comes after it has opened the file, and it then waits for its reader with most
+    // of the file still to read, its output being twenty times the input.
+    char buffer[65536];
+    pollfd query{output[0], POLLIN, 0};
+    ASSERT_GT(poll(&query, 1, 20000), 0) << "no output in 20 s";
+    ASSERT_GT(read(output[0], buffer, sizeof buffer), 0);
+    std::filesystem::resize_file(path, 0);
+    while (read(output[0], buffer, sizeof buffer) > 0) {
+    }
+    close(output[0]);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
+    EXPECT_EQ(WEXITSTATUS(status), 2);
+    EXPECT_EQ(hue::test::ReadWholeFile(errors),
+              "hue-fade: cannot read standard input: it was shortened while it was read\n");
+    std::filesystem::remove(path);
+    std::filesystem::remove(errors);
 }
 
 TEST(HueFadeCommand, SaysWhyAnInputCouldNotBeRead) {

@@ -13,6 +13,9 @@ namespace hue {
 namespace {
 
 constexpr std::size_t kReadSize = 128 * 1024;
+// Files up to this size are mapped whole, and their pages read in at once; a larger one is read, as
+// a mapping of it would hold that much memory and could not be made at all in 32 bits.
+constexpr std::size_t kMostMapped = std::size_t{256} << 20;
 
 // Whether reading `fd` never waits: a file's next read always comes at once, while a pipe or a
 // terminal may keep the reader waiting for the next line.
@@ -29,14 +32,35 @@ bool ReadableNow(int fd) {
 
 }  // namespace
 
-LineReader::LineReader(int fd, OutputBuffer& output, bool checksUtf8)
+LineReader::LineReader(int fd, const std::string& name, OutputBuffer& output, bool checksUtf8)
     : fd_(fd),
       checksUtf8_(checksUtf8),
       output_(output),
       neverWaits_(NeverWaits(fd)),
       capacity_(kReadSize),
-      buffer_(static_cast<char*>(std::malloc(capacity_))) {
+      buffer_(static_cast<char*>(std::malloc(capacity_))),
+      // Smaller files are read at a read or two.
+      mapped_(fd, name, 2 * kReadSize, kMostMapped),
+      bytes_(buffer_.get()) {
     if (!buffer_) throw std::bad_alloc();
+    if (mapped_.Mapped()) {
+        bytes_ = mapped_.Bytes();
+        end_ = mapped_.Size();
+    }
+}
+
+void LineReader::LeaveMapping() {
+    const std::size_t unended = end_ - begin_;
+    while (capacity_ < unended + kReadSize) capacity_ *= 2;
+    buffer_.reset(static_cast<char*>(std::malloc(capacity_)));
+    if (!buffer_) throw std::bad_alloc();
+    std::memcpy(buffer_.get(), bytes_ + begin_, unended);
+    bytes_ = buffer_.get();
+    mapped_.Leave();
+    end_ -= begin_;
+    from_ -= begin_;
+    checked_ -= begin_;
+    begin_ = 0;
 }
 
 void LineReader::MakeRoom() {
@@ -49,6 +73,7 @@ void LineReader::MakeRoom() {
         // realloc freed the old bytes (or kept them as `larger`): the pointer is let go, not freed.
         static_cast<void>(buffer_.release());
         buffer_.reset(larger);
+        bytes_ = larger;
         capacity_ *= 2;
         if (begin_ > 0) std::memmove(buffer_.get(), buffer_.get() + begin_, unended);
     }
@@ -60,6 +85,7 @@ void LineReader::MakeRoom() {
 
 std::optional<std::string_view> LineReader::NextAfterReading() {
     from_ = end_;
+    if (mapped_.Mapped()) LeaveMapping();
     // Once standard output has failed there is no one left to answer.
     while (!ended_ && !output_.Failed()) {
         if (!neverWaits_ && output_.Pending() > 0 && !ReadableNow(fd_)) output_.Flush();
@@ -84,7 +110,7 @@ std::optional<std::string_view> LineReader::NextAfterReading() {
     // The last line, when the input does not end with a newline.
     if (begin_ < end_ && error_ == 0 && !output_.Failed()) {
         if (checksUtf8_) {
-            Check(buffer_.get() + end_, true, false);
+            Check(bytes_ + end_, true, false);
             utf8_ = checkedUtf8_;
         }
         return Take(end_, end_);

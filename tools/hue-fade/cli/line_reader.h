@@ -6,25 +6,28 @@
 #include <cstring>
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "fade/utf8.h"
 #include "tools/hue-fade/bytes/cut_character.h"
 #include "tools/hue-fade/bytes/line_end.h"
 #include "tools/hue-fade/bytes/output_buffer.h"
+#include "tools/hue-fade/cli/mapped_input.h"
 
 namespace hue {
 
 // The lines of a file or a pipe, one at a time, each without its "\n" or "\r\n"; a last line without
 // an ending counts too. What is pending in `output` is written whenever the next read would block, so
 // a pipe that feeds lines one at a time gets each faded line back at once, while a file or a busy
-// pipe is answered in large writes.
+// pipe is answered in large writes. A file of a few hundred kilobytes or more is read where it is
+// mapped, and only what it gains while it is read is read into the buffer.
 class LineReader {
   public:
     // With `checksUtf8`, it tells for each line whether it is valid UTF-8, checked a read at a time as
     // its end is looked for, while the bytes just read are at hand: a line of a megabyte is not
-    // looked at once more for it.
-    LineReader(int fd, OutputBuffer& output, bool checksUtf8 = false);
+    // looked at once more for it. `name` is the input's, for messages.
+    LineReader(int fd, const std::string& name, OutputBuffer& output, bool checksUtf8 = false);
 
     // The next line, valid until the next call; nothing at the end of the input, on a read error
     // (Failed() then, and Error() tells which), or once the output has failed and the lines already
@@ -37,7 +40,7 @@ class LineReader {
     // `most` bytes; empty when the next line is not whole yet or is longer. They are given as Next()
     // would give them once Skip() says how many bytes of them were taken.
     std::string_view WholeLines(std::size_t most) const {
-        const char* const from = buffer_.get() + begin_;
+        const char* const from = bytes_ + begin_;
         const auto* last = static_cast<const char*>(memrchr(from, '\n', std::min(end_ - begin_, most)));
         return last ? std::string_view(from, static_cast<std::size_t>(last - from) + 1) : std::string_view();
     }
@@ -56,8 +59,8 @@ class LineReader {
     // The newline that ends the line not yet ended, or null; only what was read since the last
     // search can hold it.
     const char* Search() {
-        const char* const from = buffer_.get() + from_;
-        const char* const end = buffer_.get() + end_;
+        const char* const from = bytes_ + from_;
+        const char* const end = bytes_ + end_;
         if (!checksUtf8_)
             return static_cast<const char*>(std::memchr(from, '\n', static_cast<std::size_t>(end - from)));
         bool ascii = false;
@@ -70,23 +73,23 @@ class LineReader {
     // from from_ to there is `ascii`. A character that the end of what was read cuts off is checked
     // once its rest has come.
     void Check(const char* to, bool lineEnds, bool ascii) {
-        const char* const from = buffer_.get() + checked_;
+        const char* const from = bytes_ + checked_;
         if (checkedUtf8_ && !(ascii && checked_ == from_)) {
             std::string_view part(from, static_cast<std::size_t>(to - from));
             if (!lineEnds) part = WithoutCutCharacter(part);
             checkedUtf8_ = IsValidUtf8(part);
             to = from + part.size();
         }
-        checked_ = static_cast<std::size_t>(to - buffer_.get());
+        checked_ = static_cast<std::size_t>(to - bytes_);
     }
     // The line that `newline` ends, without a carriage return before it.
     std::string_view LineTo(const char* newline) {
-        const auto at = static_cast<std::size_t>(newline - buffer_.get());
+        const auto at = static_cast<std::size_t>(newline - bytes_);
         return WithoutCarriageReturn(Take(at, at + 1));
     }
     // The line from begin_ to `end`; the next starts at `next`.
     std::string_view Take(std::size_t end, std::size_t next) {
-        const std::string_view line(buffer_.get() + begin_, end - begin_);
+        const std::string_view line(bytes_ + begin_, end - begin_);
         lastLength_ = next - begin_;
         begin_ = from_ = checked_ = next;
         checkedUtf8_ = true;
@@ -98,6 +101,8 @@ class LineReader {
     bool WantsRoom() const { return end_ == capacity_ || (begin_ > 0 && capacity_ - begin_ < lastLength_); }
     // Room for at least one more read after the line not yet ended.
     void MakeRoom();
+    // Goes on from the end of the mapped file by reading, the line not yet ended copied to the buffer.
+    void LeaveMapping();
 
     struct FreeBytes {
         void operator()(char* bytes) const { std::free(bytes); }
@@ -119,6 +124,8 @@ class LineReader {
     // megabyte are not moved whole one after another. It grows in place where it can (realloc).
     std::size_t capacity_;
     std::unique_ptr<char, FreeBytes> buffer_;
+    MappedInput mapped_;
+    const char* bytes_;           // what was read: the buffer's, or the mapped file's
     std::size_t begin_ = 0;       // the start of the line not yet ended
     std::size_t from_ = 0;        // where its newline may be, as far as it has been looked for
     std::size_t end_ = 0;         // the end of what has been read

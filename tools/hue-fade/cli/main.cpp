@@ -175,7 +175,7 @@ bool TakeInput(const std::string& name, bool named, LineTaker& taker, StandardOu
     const std::string where = named ? shownName + ": " : "";
     bool allGood = true;
     long lineNumber = 0;
-    hue::LineReader lines(fd, output.buffer, taker.WantsUtf8Checked());
+    hue::LineReader lines(fd, shownName, output.buffer, taker.WantsUtf8Checked());
     const auto lineName = [&] { return where + "line " + std::to_string(lineNumber); };
     const bool takesLines = taker.TakesLines();
     while (true) {
