@@ -43,10 +43,7 @@ LineReader::LineReader(int fd, const std::string& name, OutputBuffer& output, bo
       mapped_(fd, name, 2 * kReadSize, kMostMapped),
       bytes_(buffer_.get()) {
     if (!buffer_) throw std::bad_alloc();
-    if (mapped_.Mapped()) {
-        bytes_ = mapped_.Bytes();
-        end_ = mapped_.Size();
-    }
+    if (mapped_.Mapped()) bytes_ = mapped_.Bytes();
 }
 
 void LineReader::LeaveMapping() {
@@ -57,6 +54,10 @@ void LineReader::LeaveMapping() {
     std::memcpy(buffer_.get(), bytes_ + begin_, unended);
     bytes_ = buffer_.get();
     mapped_.Leave();
+    StartAtLine();
+}
+
+void LineReader::StartAtLine() {
     end_ -= begin_;
     from_ -= begin_;
     checked_ -= begin_;
@@ -77,17 +78,22 @@ void LineReader::MakeRoom() {
         capacity_ *= 2;
         if (begin_ > 0) std::memmove(buffer_.get(), buffer_.get() + begin_, unended);
     }
-    end_ -= begin_;
-    from_ -= begin_;
-    checked_ -= begin_;
-    begin_ = 0;
+    StartAtLine();
 }
 
 std::optional<std::string_view> LineReader::NextAfterReading() {
     from_ = end_;
-    if (mapped_.Mapped()) LeaveMapping();
     // Once standard output has failed there is no one left to answer.
     while (!ended_ && !output_.Failed()) {
+        // A mapped file is taken a read's worth at a time too: each piece is searched and checked
+        // while it is in the cache, and a long line is not gone over whole by one and then the other.
+        if (mapped_.Mapped() && end_ < mapped_.Size()) {
+            end_ += std::min(mapped_.Size() - end_, kReadSize);
+            if (const char* newline = Search()) return LineTo(newline);
+            from_ = end_;
+            continue;
+        }
+        if (mapped_.Mapped()) LeaveMapping();
         if (!neverWaits_ && output_.Pending() > 0 && !ReadableNow(fd_)) output_.Flush();
         if (WantsRoom()) MakeRoom();
         // A read's worth at a time, however large the buffer has grown: the end of a long line is seen

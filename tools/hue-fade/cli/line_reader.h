@@ -36,13 +36,11 @@ class LineReader {
         if (const char* newline = Search()) return LineTo(newline);
         return NextAfterReading();
     }
-    // The whole lines already read that come next, each with its newline, as many as end within
-    // `most` bytes; empty when the next line is not whole yet or is longer. They are given as Next()
-    // would give them once Skip() says how many bytes of them were taken.
-    std::string_view WholeLines(std::size_t most) const {
-        const char* const from = bytes_ + begin_;
-        const auto* last = static_cast<const char*>(memrchr(from, '\n', std::min(end_ - begin_, most)));
-        return last ? std::string_view(from, static_cast<std::size_t>(last - from) + 1) : std::string_view();
+    // What was read of the lines that come next, at most `most` bytes, for a taker of whole lines,
+    // each with its newline: the last of them may not have ended yet, and is not to be taken. They are
+    // given as Next() would give them once Skip() says how many bytes of them were taken.
+    std::string_view LinesRead(std::size_t most) const {
+        return std::string_view(bytes_ + begin_, std::min(end_ - begin_, most));
     }
     void Skip(std::size_t bytes) {
         if (bytes > 0) Take(begin_ + bytes, begin_ + bytes);
@@ -103,6 +101,8 @@ class LineReader {
     void MakeRoom();
     // Goes on from the end of the mapped file by reading, the line not yet ended copied to the buffer.
     void LeaveMapping();
+    // Counts from the line not yet ended, which is now at the front.
+    void StartAtLine();
 
     struct FreeBytes {
         void operator()(char* bytes) const { std::free(bytes); }

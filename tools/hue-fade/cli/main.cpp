@@ -182,7 +182,7 @@ bool TakeInput(const std::string& name, bool named, LineTaker& taker, StandardOu
         // Whole lines at once where the taker can, after the first, which may start with a byte
         // order mark.
         if (lineNumber > 0 && takesLines) {
-            const hue::LinesTaken taken = taker.TakeLines(lines.WholeLines(kLinesAtOnce));
+            const hue::LinesTaken taken = taker.TakeLines(lines.LinesRead(kLinesAtOnce));
             lines.Skip(taken.bytes);
             lineNumber += static_cast<long>(taken.lines);
             if (taken.lines > 0) output.LineDone();
