@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "tools/hue-fade/cli/command_line.h"
+#include "tools/hue-fade/cli/exit_status.h"
 #include "tools/hue-fade/cli/file_sink.h"
 #include "tools/hue-fade/cli/line_reader.h"
 #include "tools/hue-fade/hue_fade.h"
@@ -24,8 +25,8 @@
 
 namespace {
 
-constexpr int kBadInput = 2;
-constexpr int kWriteFailed = 1;
+using hue::kBadInput;
+using hue::kWriteFailed;
 // Pending output beyond a quarter of a widened pipe is written even while more input is waiting; a
 // larger batch only touches more memory.
 constexpr std::size_t kOutputBatch = 256 * 1024;

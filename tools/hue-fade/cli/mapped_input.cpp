@@ -1,5 +1,7 @@
 #include "tools/hue-fade/cli/mapped_input.h"
 
+#include "tools/hue-fade/cli/exit_status.h"
+
 #include <signal.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
@@ -14,24 +16,25 @@ namespace {
 // A file that another program shortens while it is mapped takes its bytes from under the reader:
 // touching them raises SIGBUS. The program then ends with a message, as when a read fails, rather
 // than being killed without one. The message is made beforehand: the handler may only write it.
-char shrankMessage[512];
-std::size_t shrankLength = 0;
-struct sigaction before {};
-constexpr int kReadFailedStatus = 2;
+char shortenedMessage[4352];
+std::size_t shortenedLength = 0;
+struct sigaction actionBefore {};
 
-void OnShrunkFile(int) {
-    [[maybe_unused]] const ssize_t written = write(STDERR_FILENO, shrankMessage, shrankLength);
-    _exit(kReadFailedStatus);
+void OnShortenedFile(int) {
+    [[maybe_unused]] const ssize_t written = write(STDERR_FILENO, shortenedMessage, shortenedLength);
+    _exit(kBadInput);
 }
 
-void ReportShrinking(const std::string& name) {
-    const std::string message = "hue-fade: cannot read " + name + ": it was shortened while it was read\n";
-    shrankLength = std::min(message.size(), sizeof shrankMessage);
-    std::memcpy(shrankMessage, message.data(), shrankLength);
+void CatchShortening(const std::string& name) {
+    std::string message = "hue-fade: cannot read " + name + ": it was shortened while it was read";
+    message.resize(std::min(message.size(), sizeof shortenedMessage - 1));
+    message += '\n';
+    shortenedLength = message.size();
+    std::memcpy(shortenedMessage, message.data(), shortenedLength);
     struct sigaction action {};
-    action.sa_handler = OnShrunkFile;
+    action.sa_handler = OnShortenedFile;
     sigemptyset(&action.sa_mask);
-    sigaction(SIGBUS, &action, &before);
+    sigaction(SIGBUS, &action, &actionBefore);
 }
 
 }  // namespace
@@ -50,7 +53,7 @@ MappedInput::MappedInput(int fd, const std::string& name, std::size_t least, std
     void* const mapping = mmap(nullptr, skipped + size, PROT_READ, MAP_PRIVATE | MAP_POPULATE, fd,
                                offset - static_cast<off_t>(skipped));
     if (mapping == MAP_FAILED) return;
-    ReportShrinking(name);
+    CatchShortening(name);
     mapping_ = mapping;
     mappingSize_ = skipped + size;
     bytes_ = static_cast<const char*>(mapping) + skipped;
@@ -67,7 +70,7 @@ void MappedInput::Leave() {
 void MappedInput::Unmap() {
     if (!mapping_) return;
     munmap(mapping_, mappingSize_);
-    sigaction(SIGBUS, &before, nullptr);
+    sigaction(SIGBUS, &actionBefore, nullptr);
     mapping_ = nullptr;
     bytes_ = nullptr;
     size_ = 0;
