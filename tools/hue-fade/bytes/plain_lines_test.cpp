@@ -114,17 +114,24 @@ TEST(TakePlainLines, TakesNoLineWithAnEscapedControlButItsCarriageReturn) {
     for (std::size_t length = 0; length < 100; ++length) {
         const std::string line(length, 'j');
         const std::string what = std::to_string(length);
-        const Taken crlf = TakeFrom(line + "\r\n" + line + "\r\n", 1000, 1000, kJson);
-        EXPECT_EQ(crlf.lines, (std::vector<std::string>{line, line})) << what;
+        const std::string crlf = line + "\r\n" + line + "\r\n";
+        EXPECT_EQ(TakeFrom(crlf, 1000, 1000, kJson).lines, (std::vector<std::string>{line, line})) << what;
+        // At the longest, the carriage return not counted; one over.
+        EXPECT_EQ(TakeFrom(crlf, length, 1000, kJson).taken.lines, 2u) << what;
+        if (length > 0) {
+            EXPECT_EQ(TakeFrom(crlf, length - 1, 1000, kJson).taken.lines, 0u) << what;
+        }
         for (const char control : {'\t', '\r', '\x1F', '\0', '"'}) {
             for (const std::size_t place : {std::size_t{0}, length / 2, length}) {
-                std::string held = line;
-                held.insert(place, 1, control);
-                const Taken taken = TakeFrom(held + "\n", 1000, 1000, kJson);
-                // A carriage return last in the line is taken off it, not held.
-                const bool lastReturn = control == '\r' && place == length;
-                EXPECT_EQ(taken.taken.lines, lastReturn ? 1u : 0u)
-                    << what << " " << place << " " << int(control);
+                for (const std::string ending : {"\n", "\r\n"}) {
+                    std::string held = line;
+                    held.insert(place, 1, control);
+                    const Taken taken = TakeFrom(held + ending, 1000, 1000, kJson);
+                    // A carriage return last in the line is taken off it, not held; only one is.
+                    const bool lastReturn = control == '\r' && place == length && ending == "\n";
+                    EXPECT_EQ(taken.taken.lines, lastReturn ? 1u : 0u)
+                        << what << " " << place << " " << int(control) << " " << ending.size();
+                }
             }
         }
     }

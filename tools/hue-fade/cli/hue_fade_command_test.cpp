@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -1250,46 +1251,102 @@ TEST(HueFadeCommand, ReadsAFileOnFromWhereItsOffsetStands) {
     std::filesystem::remove_all(dir);
 }
 
-// A file shortened by another program while hue-fade reads it, as a log is emptied, ends the run
-// with a message and status 2, as a failed read does, not with a crash.
-TEST(HueFadeCommand, SaysSoWhenAFileIsShortenedWhileItIsRead) {
-    const auto path =
-        std::filesystem::temp_directory_path() / ("hue-fade-shortened-" + std::to_string(getpid()));
+// Another program changes a large file while hue-fade reads it: it is emptied, as a log is; cut in
+// its last page, whose bytes past the cut then read as zeros; or added to. hue-fade waits for its
+// reader with most of the file still to read, its output being twenty times the input, and the file
+// is changed then. A shortened file ends the run with a message and status 2, as a failed read does,
+// not with a crash or with lines of zeros; lines added are faded too.
+TEST(HueFadeCommand, ReadsAFileThatChangesWhileItIsRead) {
+    const std::string line = "the quick brown fox jumps over the lazy dog\n";
+    // 8 MiB and 1,000 bytes: the last page holds the last 1,000 bytes, for any page up to 64 KiB.
+    const std::size_t size = 8 * 1024 * 1024 + 1000;
     std::string input;
-    while (input.size() < 8 * 1024 * 1024) input += "the quick brown fox jumps over the lazy dog\n";
-    std::ofstream(path, std::ios::binary) << input;
+    while (input.size() + 2 * line.size() < size) input += line;
+    input += std::string(size - input.size() - 1, 'x') + "\n";
+    const std::string shortened =
+        "hue-fade: cannot read standard input: it was shortened while it was read\n";
+    struct Case {
+        const char* change;
+        std::size_t size;  // the file's after the change
+        const char* errors;
+        int status;
+    };
+    const Case cases[] = {
+        {"emptied", 0, shortened.c_str(), 2},
+        {"cut in its last page", size - 100, shortened.c_str(), 2},
+        {"added to", input.size() + 3 * line.size(), "", 0},
+    };
+    const auto path =
+        std::filesystem::temp_directory_path() / ("hue-fade-changed-" + std::to_string(getpid()));
     const std::string errors = path.string() + ".err";
-    int output[2];
-    ASSERT_EQ(pipe2(output, O_CLOEXEC), 0);
-    const pid_t pid = fork();
-    if (pid == 0) {
-        const int in = open(path.c_str(), O_RDONLY);
-        const int err = open(errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        dup2(in, STDIN_FILENO);
-        dup2(output[1], STDOUT_FILENO);
-        dup2(err, STDERR_FILENO);
-        execl(HUE_FADE_PATH, HUE_FADE_PATH, static_cast<char*>(nullptr));
-        _exit(127);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        std::ofstream(path, std::ios::binary) << input;
+        int output[2];
+        ASSERT_EQ(pipe2(output, O_CLOEXEC), 0);
+        const pid_t pid = fork();
+        if (pid == 0) {
+            const int in = open(path.c_str(), O_RDONLY);
+            const int err = open(errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+            dup2(in, STDIN_FILENO);
+            dup2(output[1], STDOUT_FILENO);
+            dup2(err, STDERR_FILENO);
+            execl(HUE_FADE_PATH, HUE_FADE_PATH, static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        close(output[1]);
+        std::string out(65536, '\0');
+        pollfd query{output[0], POLLIN, 0};
+        ASSERT_GT(poll(&query, 1, 20000), 0) << "no output in 20 s";
+        const ssize_t first = read(output[0], out.data(), out.size());
+        ASSERT_GT(first, 0);
+        out.resize(static_cast<std::size_t>(first));
+        if (c.size > input.size()) {
+            std::ofstream(path, std::ios::binary | std::ios::app) << std::string(c.size - input.size(), 'x');
+            std::ofstream(path, std::ios::binary | std::ios::in | std::ios::ate).seekp(-1, std::ios::end)
+                << '\n';
+        } else {
+            std::filesystem::resize_file(path, c.size);
+        }
+        char buffer[65536];
+        for (ssize_t count; (count = read(output[0], buffer, sizeof buffer)) > 0;)
+            out.append(buffer, static_cast<std::size_t>(count));
+        close(output[0]);
+        int status = 0;
+        waitpid(pid, &status, 0);
+        ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
+        EXPECT_EQ(WEXITSTATUS(status), c.status);
+        EXPECT_EQ(hue::test::ReadWholeFile(errors), c.errors);
+        EXPECT_EQ(out.find('\0'), std::string::npos);
+        const auto lines = static_cast<std::size_t>(std::count(out.begin(), out.end(), '\n'));
+        if (c.status == 0) {
+            EXPECT_EQ(lines, static_cast<std::size_t>(std::count(input.begin(), input.end(), '\n')) + 1);
+        } else {
+            EXPECT_LT(lines, static_cast<std::size_t>(std::count(input.begin(), input.end(), '\n')));
+        }
     }
-    close(output[1]);
-    // Its first output comes after it has opened the file, and it then waits for its reader with most
-    // of the file still to read, its output being twenty times the input.
-    char buffer[65536];
-    pollfd query{output[0], POLLIN, 0};
-    ASSERT_GT(poll(&query, 1, 20000), 0) << "no output in 20 s";
-    ASSERT_GT(read(output[0], buffer, sizeof buffer), 0);
-    std::filesystem::resize_file(path, 0);
-    while (read(output[0], buffer, sizeof buffer) > 0) {
-    }
-    close(output[0]);
-    int status = 0;
-    waitpid(pid, &status, 0);
-    ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
-    EXPECT_EQ(WEXITSTATUS(status), 2);
-    EXPECT_EQ(hue::test::ReadWholeFile(errors),
-              "hue-fade: cannot read standard input: it was shortened while it was read\n");
     std::filesystem::remove(path);
     std::filesystem::remove(errors);
+}
+
+// A run that stops early leaves standard input's offset after what it read, as reading does: the
+// next reader of the same open file goes on from there, not from the start again.
+TEST(HueFadeCommand, LeavesTheOffsetAfterWhatItReadWhenItStopsEarly) {
+    std::string input;
+    for (int k = 0; input.size() < 2 * 1024 * 1024; ++k) input += "line " + std::to_string(k) + "\n";
+    const auto dir =
+        std::filesystem::temp_directory_path() / ("hue-fade-stopped-" + std::to_string(getpid()));
+    std::filesystem::create_directories(dir);
+    std::ofstream(dir / "in", std::ios::binary) << input;
+    // /dev/full refuses the first write, which ends the run.
+    const std::string command = "cd " + Quote(dir.string()) + " && { " + Quote(HUE_FADE_PATH) +
+                                " >/dev/full 2>/dev/null; cat; } <in >out";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    const std::string rest = hue::test::ReadWholeFile(dir / "out");
+    EXPECT_GT(rest.size(), 0u);
+    EXPECT_LT(rest.size(), input.size());
+    EXPECT_TRUE(input.compare(input.size() - rest.size(), rest.size(), rest) == 0);
+    std::filesystem::remove_all(dir);
 }
 
 TEST(HueFadeCommand, SaysWhyAnInputCouldNotBeRead) {

@@ -46,15 +46,38 @@ LineReader::LineReader(int fd, const std::string& name, OutputBuffer& output, bo
     if (mapped_.Mapped()) bytes_ = mapped_.Bytes();
 }
 
-void LineReader::LeaveMapping() {
+LineReader::~LineReader() {
+    if (mapped_.Mapped()) mapped_.MarkRead(end_);
+}
+
+std::string LineReader::Why() const {
+    return shortened_ ? std::string(kShortenedWhileRead) : std::string(std::strerror(error_));
+}
+
+bool LineReader::EndMapping() {
+    switch (mapped_.SizeNow()) {
+        case MappedInput::Since::Shortened:
+            shortened_ = true;
+            ended_ = true;
+            return false;
+        case MappedInput::Since::Same:
+            // The line not yet ended, if any, is the input's last, and is given from where it is.
+            mapped_.MarkRead(end_);
+            ended_ = true;
+            return false;
+        case MappedInput::Since::Grown:
+            break;
+    }
     const std::size_t unended = end_ - begin_;
     while (capacity_ < unended + kReadSize) capacity_ *= 2;
     buffer_.reset(static_cast<char*>(std::malloc(capacity_)));
     if (!buffer_) throw std::bad_alloc();
     std::memcpy(buffer_.get(), bytes_ + begin_, unended);
     bytes_ = buffer_.get();
-    mapped_.Leave();
+    mapped_.MarkRead(mapped_.Size());
+    mapped_.Unmap();
     StartAtLine();
+    return true;
 }
 
 void LineReader::StartAtLine() {
@@ -93,7 +116,7 @@ std::optional<std::string_view> LineReader::NextAfterReading() {
             from_ = end_;
             continue;
         }
-        if (mapped_.Mapped()) LeaveMapping();
+        if (mapped_.Mapped() && !EndMapping()) break;
         if (!neverWaits_ && output_.Pending() > 0 && !ReadableNow(fd_)) output_.Flush();
         if (WantsRoom()) MakeRoom();
         // A read's worth at a time, however large the buffer has grown: the end of a long line is seen
@@ -114,7 +137,7 @@ std::optional<std::string_view> LineReader::NextAfterReading() {
         from_ = end_;
     }
     // The last line, when the input does not end with a newline.
-    if (begin_ < end_ && error_ == 0 && !output_.Failed()) {
+    if (begin_ < end_ && !Failed() && !output_.Failed()) {
         if (checksUtf8_) {
             Check(bytes_ + end_, true, false);
             utf8_ = checkedUtf8_;

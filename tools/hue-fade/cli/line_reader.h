@@ -28,9 +28,13 @@ class LineReader {
     // its end is looked for, while the bytes just read are at hand: a line of a megabyte is not
     // looked at once more for it. `name` is the input's, for messages.
     LineReader(int fd, const std::string& name, OutputBuffer& output, bool checksUtf8 = false);
+    // Leaves a mapped file's offset after what was taken, as reading it would have.
+    ~LineReader();
+    LineReader(const LineReader&) = delete;
+    LineReader& operator=(const LineReader&) = delete;
 
     // The next line, valid until the next call; nothing at the end of the input, on a read error
-    // (Failed() then, and Error() tells which), or once the output has failed and the lines already
+    // (Failed() then, and Why() says why), or once the output has failed and the lines already
     // read are taken.
     std::optional<std::string_view> Next() {
         if (const char* newline = Search()) return LineTo(newline);
@@ -49,8 +53,9 @@ class LineReader {
     bool LastLineUtf8() const { return utf8_; }
     // Whether the line Next() gave last had no newline after it: the input's last.
     bool LastLineUnended() const { return ended_; }
-    bool Failed() const { return error_ != 0; }
-    int Error() const { return error_; }
+    bool Failed() const { return error_ != 0 || shortened_; }
+    // Why it failed, for a message.
+    std::string Why() const;
 
   private:
     std::optional<std::string_view> NextAfterReading();
@@ -99,8 +104,10 @@ class LineReader {
     bool WantsRoom() const { return end_ == capacity_ || (begin_ > 0 && capacity_ - begin_ < lastLength_); }
     // Room for at least one more read after the line not yet ended.
     void MakeRoom();
-    // Goes on from the end of the mapped file by reading, the line not yet ended copied to the buffer.
-    void LeaveMapping();
+    // At the mapped file's end: true to go on reading what the file has gained since it was mapped,
+    // the line not yet ended copied to the buffer; false at the input's end, or when the file was
+    // shortened.
+    bool EndMapping();
     // Counts from the line not yet ended, which is now at the front.
     void StartAtLine();
 
@@ -112,7 +119,8 @@ class LineReader {
     bool checksUtf8_;
     OutputBuffer& output_;
     bool neverWaits_;
-    int error_ = 0;  // of the read that failed
+    int error_ = 0;           // of the read that failed
+    bool shortened_ = false;  // the mapped file, while it was read
     bool ended_ = false;
     bool utf8_ = false;  // whether the line last given is known to be valid UTF-8
     // Whether the line not yet ended is valid UTF-8 as far as it has been checked: to checked_, the

@@ -197,7 +197,7 @@ bool TakeInput(const std::string& name, bool named, LineTaker& taker, StandardOu
     }
     allGood = taker.End(lineName) && allGood;
     if (lines.Failed()) {
-        Report(output, "hue-fade: cannot read " + shownName + ": " + std::strerror(lines.Error()));
+        Report(output, "hue-fade: cannot read " + shownName + ": " + lines.Why());
         allGood = false;
     }
     if (!isStandardInput) close(fd);

@@ -1,7 +1,5 @@
 #include "tools/hue-fade/cli/mapped_input.h"
 
-#include "tools/hue-fade/cli/exit_status.h"
-
 #include <signal.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
@@ -10,31 +8,51 @@
 #include <algorithm>
 #include <cstring>
 
+#include "tools/hue-fade/cli/exit_status.h"
+
 namespace hue {
 namespace {
 
 // A file that another program shortens while it is mapped takes its bytes from under the reader:
-// touching them raises SIGBUS. The program then ends with a message, as when a read fails, rather
-// than being killed without one. The message is made beforehand: the handler may only write it.
+// touching a page past its new end raises SIGBUS. The program then ends with a message and the
+// status of an input that could not be read, rather than being killed without one; what it had
+// not written yet is lost with it. A SIGBUS elsewhere is left to do what it does by default. What
+// the handler needs is set beforehand: it may only write the message.
 char shortenedMessage[4352];
 std::size_t shortenedLength = 0;
+const char* volatile mappedFrom = nullptr;
+const char* volatile mappedTo = nullptr;
 struct sigaction actionBefore {};
 
-void OnShortenedFile(int) {
-    [[maybe_unused]] const ssize_t written = write(STDERR_FILENO, shortenedMessage, shortenedLength);
-    _exit(kBadInput);
+void OnBusError(int, siginfo_t* info, void*) {
+    const char* const at = static_cast<const char*>(info->si_addr);
+    if (at >= mappedFrom && at < mappedTo) {
+        [[maybe_unused]] const ssize_t written = write(STDERR_FILENO, shortenedMessage, shortenedLength);
+        _exit(kBadInput);
+    }
+    // Returning with the default action in place makes the fault come again, and end the program.
+    signal(SIGBUS, SIG_DFL);
 }
 
-void CatchShortening(const std::string& name) {
-    std::string message = "hue-fade: cannot read " + name + ": it was shortened while it was read";
+void CatchShortening(const std::string& name, const char* from, std::size_t size) {
+    std::string message = "hue-fade: cannot read " + name + ": " + std::string(kShortenedWhileRead);
     message.resize(std::min(message.size(), sizeof shortenedMessage - 1));
     message += '\n';
     shortenedLength = message.size();
     std::memcpy(shortenedMessage, message.data(), shortenedLength);
+    mappedFrom = from;
+    mappedTo = from + size;
     struct sigaction action {};
-    action.sa_handler = OnShortenedFile;
+    action.sa_sigaction = OnBusError;
+    action.sa_flags = SA_SIGINFO;
     sigemptyset(&action.sa_mask);
     sigaction(SIGBUS, &action, &actionBefore);
+    // A fault while SIGBUS is blocked, as the program that started this one may have left it, kills
+    // without calling the handler.
+    sigset_t bus;
+    sigemptyset(&bus);
+    sigaddset(&bus, SIGBUS);
+    sigprocmask(SIG_UNBLOCK, &bus, nullptr);
 }
 
 }  // namespace
@@ -44,33 +62,43 @@ MappedInput::MappedInput(int fd, const std::string& name, std::size_t least, std
     if (fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) return;
     const off_t offset = lseek(fd, 0, SEEK_CUR);
     if (offset < 0 || offset >= status.st_size) return;
-    const auto size = static_cast<std::size_t>(status.st_size - offset);
-    if (size <= least || size > most) return;
+    // Compared as offsets: in 32 bits a file's size may be more than a size_t holds.
+    const off_t rest = status.st_size - offset;
+    if (rest <= static_cast<off_t>(least) || rest > static_cast<off_t>(most)) return;
+    const auto size = static_cast<std::size_t>(rest);
     // A mapping starts at a page: the offset's page, and the bytes before it in that page skipped.
-    const auto page = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
-    const std::size_t skipped = static_cast<std::size_t>(offset) % page;
+    const auto page = static_cast<off_t>(sysconf(_SC_PAGESIZE));
+    const auto skipped = static_cast<std::size_t>(offset % page);
     // Its pages are read in at once, not a fault at a time as the reader comes to them.
     void* const mapping = mmap(nullptr, skipped + size, PROT_READ, MAP_PRIVATE | MAP_POPULATE, fd,
                                offset - static_cast<off_t>(skipped));
     if (mapping == MAP_FAILED) return;
-    CatchShortening(name);
     mapping_ = mapping;
     mappingSize_ = skipped + size;
     bytes_ = static_cast<const char*>(mapping) + skipped;
     size_ = size;
-    end_ = status.st_size;
+    start_ = offset;
+    CatchShortening(name, bytes_, size_);
 }
 
-void MappedInput::Leave() {
-    if (!Mapped()) return;
-    lseek(fd_, end_, SEEK_SET);
-    Unmap();
+MappedInput::Since MappedInput::SizeNow() const {
+    struct stat status {};
+    const off_t end = start_ + static_cast<off_t>(size_);
+    // A page that still holds the new end reads as zeros past it, with no fault: the size tells.
+    if (fstat(fd_, &status) != 0 || status.st_size < end) return Since::Shortened;
+    return status.st_size > end ? Since::Grown : Since::Same;
+}
+
+void MappedInput::MarkRead(std::size_t read) const {
+    lseek(fd_, start_ + static_cast<off_t>(read), SEEK_SET);
 }
 
 void MappedInput::Unmap() {
     if (!mapping_) return;
     munmap(mapping_, mappingSize_);
     sigaction(SIGBUS, &actionBefore, nullptr);
+    mappedFrom = nullptr;
+    mappedTo = nullptr;
     mapping_ = nullptr;
     bytes_ = nullptr;
     size_ = 0;
