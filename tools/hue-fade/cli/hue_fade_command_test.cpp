@@ -1252,7 +1252,9 @@ TEST(HueFadeCommand, ReadsAFileOnFromWhereItsOffsetStands) {
 }
 
 // Another program changes a large file while hue-fade reads it: it is emptied, as a log is; cut in
-// its last page, whose bytes past the cut then read as zeros; or added to. hue-fade waits for its
+// its last page, whose bytes past the cut then read as zeros; or added to, its last line (which has
+// no newline yet) going on past what hue-fade found at the start. A SIGBUS that another program
+// sends is no shortened file, and does what it does by default. hue-fade waits for its
 // reader with most of the file still to read, its output being twenty times the input, and the file
 // is changed then. A shortened file ends the run with a message and status 2, as a failed read does,
 // not with a crash or with lines of zeros; lines added are faded too.
@@ -1262,19 +1264,22 @@ TEST(HueFadeCommand, ReadsAFileThatChangesWhileItIsRead) {
     const std::size_t size = 8 * 1024 * 1024 + 1000;
     std::string input;
     while (input.size() + 2 * line.size() < size) input += line;
-    input += std::string(size - input.size() - 1, 'x') + "\n";
+    const std::size_t unended = size - input.size();
+    input += std::string(unended, 'x');
+    const std::string added = "yyyy\n";
     const std::string shortened =
         "hue-fade: cannot read standard input: it was shortened while it was read\n";
     struct Case {
         const char* change;
         std::size_t size;  // the file's after the change
         const char* errors;
-        int status;
+        int status;  // or -1 for a signal's end
     };
     const Case cases[] = {
         {"emptied", 0, shortened.c_str(), 2},
         {"cut in its last page", size - 100, shortened.c_str(), 2},
-        {"added to", input.size() + 3 * line.size(), "", 0},
+        {"added to", size + added.size(), "", 0},
+        {"sent SIGBUS", size, "", -1},
     };
     const auto path =
         std::filesystem::temp_directory_path() / ("hue-fade-changed-" + std::to_string(getpid()));
@@ -1301,10 +1306,10 @@ TEST(HueFadeCommand, ReadsAFileThatChangesWhileItIsRead) {
         const ssize_t first = read(output[0], out.data(), out.size());
         ASSERT_GT(first, 0);
         out.resize(static_cast<std::size_t>(first));
-        if (c.size > input.size()) {
-            std::ofstream(path, std::ios::binary | std::ios::app) << std::string(c.size - input.size(), 'x');
-            std::ofstream(path, std::ios::binary | std::ios::in | std::ios::ate).seekp(-1, std::ios::end)
-                << '\n';
+        if (c.status == -1) {
+            kill(pid, SIGBUS);
+        } else if (c.size > input.size()) {
+            std::ofstream(path, std::ios::binary | std::ios::app) << added;
         } else {
             std::filesystem::resize_file(path, c.size);
         }
@@ -1314,6 +1319,12 @@ TEST(HueFadeCommand, ReadsAFileThatChangesWhileItIsRead) {
         close(output[0]);
         int status = 0;
         waitpid(pid, &status, 0);
+        if (c.status == -1) {
+            // Killed by it; or, in a build whose sanitizer catches it, ended by that with its report.
+            EXPECT_TRUE(WIFSIGNALED(status) ? WTERMSIG(status) == SIGBUS : WEXITSTATUS(status) != 0);
+            EXPECT_EQ(hue::test::ReadWholeFile(errors).find("shortened"), std::string::npos);
+            continue;
+        }
         ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
         EXPECT_EQ(WEXITSTATUS(status), c.status);
         EXPECT_EQ(hue::test::ReadWholeFile(errors), c.errors);
@@ -1321,6 +1332,12 @@ TEST(HueFadeCommand, ReadsAFileThatChangesWhileItIsRead) {
         const auto lines = static_cast<std::size_t>(std::count(out.begin(), out.end(), '\n'));
         if (c.status == 0) {
             EXPECT_EQ(lines, static_cast<std::size_t>(std::count(input.begin(), input.end(), '\n')) + 1);
+            // The last line whole: a colour for each of its characters, those read before and after.
+            const std::string last = out.substr(out.rfind('\n', out.size() - 2) + 1);
+            std::size_t colours = 0;
+            for (std::size_t at = 0; (at = last.find("<Font Color=", at)) != std::string::npos; ++at)
+                ++colours;
+            EXPECT_EQ(colours, unended + added.size() - 1);
         } else {
             EXPECT_LT(lines, static_cast<std::size_t>(std::count(input.begin(), input.end(), '\n')));
         }

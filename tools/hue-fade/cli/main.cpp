@@ -164,16 +164,9 @@ class InputReader final : public LineTaker {
     StandardOutput& output_;
 };
 
-// Takes every line of one input; false when a line was refused or the input could not be read.
-bool TakeInput(const std::string& name, bool named, LineTaker& taker, StandardOutput& output) {
-    const bool isStandardInput = name == "-";
-    const std::string shownName = isStandardInput ? "standard input" : name;
-    const int fd = isStandardInput ? STDIN_FILENO : open(name.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        Report(output, "hue-fade: cannot open '" + name + "': " + std::strerror(errno));
-        return false;
-    }
-    const std::string where = named ? shownName + ": " : "";
+// Takes every line of the open input `fd`; false when a line was refused or it could not be read.
+bool TakeLinesOf(int fd, const std::string& shownName, const std::string& where, LineTaker& taker,
+                 StandardOutput& output) {
     bool allGood = true;
     long lineNumber = 0;
     hue::LineReader lines(fd, shownName, output.buffer, taker.WantsUtf8Checked());
@@ -200,6 +193,20 @@ bool TakeInput(const std::string& name, bool named, LineTaker& taker, StandardOu
         Report(output, "hue-fade: cannot read " + shownName + ": " + lines.Why());
         allGood = false;
     }
+    return allGood;
+}
+
+// Takes every line of one input; false when a line was refused or the input could not be read.
+bool TakeInput(const std::string& name, bool named, LineTaker& taker, StandardOutput& output) {
+    const bool isStandardInput = name == "-";
+    const std::string shownName = isStandardInput ? "standard input" : name;
+    const int fd = isStandardInput ? STDIN_FILENO : open(name.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        Report(output, "hue-fade: cannot open '" + name + "': " + std::strerror(errno));
+        return false;
+    }
+    // The reader is done with the file, and has left its offset, before it is closed.
+    const bool allGood = TakeLinesOf(fd, shownName, named ? shownName + ": " : "", taker, output);
     if (!isStandardInput) close(fd);
     return allGood;
 }

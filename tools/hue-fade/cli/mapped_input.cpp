@@ -16,8 +16,9 @@ namespace {
 // A file that another program shortens while it is mapped takes its bytes from under the reader:
 // touching a page past its new end raises SIGBUS. The program then ends with a message and the
 // status of an input that could not be read, rather than being killed without one; what it had
-// not written yet is lost with it. A SIGBUS elsewhere is left to do what it does by default. What
-// the handler needs is set beforehand: it may only write the message.
+// not written yet is lost with it. Any other SIGBUS, a fault elsewhere or one sent by another
+// program, is left to the action that was there before. What the handler needs is set beforehand:
+// it may only write the message.
 char shortenedMessage[4352];
 std::size_t shortenedLength = 0;
 const char* volatile mappedFrom = nullptr;
@@ -25,23 +26,27 @@ const char* volatile mappedTo = nullptr;
 struct sigaction actionBefore {};
 
 void OnBusError(int, siginfo_t* info, void*) {
+    // A signal sent by a program has a code of its own, at most 0, and no address.
     const char* const at = static_cast<const char*>(info->si_addr);
-    if (at >= mappedFrom && at < mappedTo) {
+    if (info->si_code > 0 && at >= mappedFrom && at < mappedTo) {
         [[maybe_unused]] const ssize_t written = write(STDERR_FILENO, shortenedMessage, shortenedLength);
         _exit(kBadInput);
     }
-    // Returning with the default action in place makes the fault come again, and end the program.
-    signal(SIGBUS, SIG_DFL);
+    // Raised again under the action from before, it takes effect as the handler returns.
+    sigaction(SIGBUS, &actionBefore, nullptr);
+    raise(SIGBUS);
 }
 
-void CatchShortening(const std::string& name, const char* from, std::size_t size) {
+// For the mapping of `size` bytes at `from`, whole pages: a vector search may read the block that
+// holds the first byte, from before it.
+void CatchShortening(const std::string& name, const void* from, std::size_t size) {
     std::string message = "hue-fade: cannot read " + name + ": " + std::string(kShortenedWhileRead);
     message.resize(std::min(message.size(), sizeof shortenedMessage - 1));
     message += '\n';
     shortenedLength = message.size();
     std::memcpy(shortenedMessage, message.data(), shortenedLength);
-    mappedFrom = from;
-    mappedTo = from + size;
+    mappedFrom = static_cast<const char*>(from);
+    mappedTo = static_cast<const char*>(from) + size;
     struct sigaction action {};
     action.sa_sigaction = OnBusError;
     action.sa_flags = SA_SIGINFO;
@@ -78,14 +83,16 @@ MappedInput::MappedInput(int fd, const std::string& name, std::size_t least, std
     bytes_ = static_cast<const char*>(mapping) + skipped;
     size_ = size;
     start_ = offset;
-    CatchShortening(name, bytes_, size_);
+    CatchShortening(name, mapping_, mappingSize_);
 }
 
 MappedInput::Since MappedInput::SizeNow() const {
     struct stat status {};
     const off_t end = start_ + static_cast<off_t>(size_);
+    // What was mapped is taken where the size cannot be told.
+    if (fstat(fd_, &status) != 0) return Since::Same;
     // A page that still holds the new end reads as zeros past it, with no fault: the size tells.
-    if (fstat(fd_, &status) != 0 || status.st_size < end) return Since::Shortened;
+    if (status.st_size < end) return Since::Shortened;
     return status.st_size > end ? Since::Grown : Since::Same;
 }
 
