@@ -61,8 +61,8 @@ bool LineReader::EndMapping() {
             ended_ = true;
             return false;
         case MappedInput::Since::Same:
-            // The line not yet ended, if any, is the input's last, and is given from where it is.
-            mapped_.MarkRead(end_);
+            // The line not yet ended, if any, is the input's last, and is given from where it is; the
+            // offset is left past it as the reader ends.
             ended_ = true;
             return false;
         case MappedInput::Since::Grown:
