@@ -260,7 +260,7 @@ LineWriter::ByteLines GameWriter::TakesBytes() const { return ByteLines::CodePoi
 
 bool GameWriter::WriteBytes(std::string_view bytes, OutputBuffer& output) {
     return WriteCodePointLine(
-        bytes, kept_, [this](std::size_t length, Kept& k) { Make(length, k); },
+        bytes, kept_, Maker(),
         [this, bytes, &output](const Kept& kept) {
             return WriteLaidOutLine(output, LaidOutPrefix(), bytes, kept.laidOut, LaidOutEscapes());
         },
@@ -268,14 +268,11 @@ bool GameWriter::WriteBytes(std::string_view bytes, OutputBuffer& output) {
 }
 
 LinesTaken GameWriter::WriteLines(std::string_view lines, OutputBuffer& output) {
-    return WriteLaidOutLines(
-        lines, kept_, [this](std::size_t length, Kept& k) { Make(length, k); }, LaidOutPrefix(),
-        LaidOutEscapes(), output);
+    return WriteLaidOutLines(lines, kept_, Maker(), LaidOutPrefix(), LaidOutEscapes(), output);
 }
 
 void GameWriter::Write(const GroupedLine& line, OutputBuffer& output) {
-    WriteLine(line, kept_.For(line.GroupCount(), [this](std::size_t length, Kept& k) { Make(length, k); }),
-              output);
+    WriteLine(line, kept_.For(line.GroupCount(), Maker()), output);
 }
 
 template <class Line>

@@ -42,6 +42,10 @@ class GameWriter final : public LineWriter {
         std::vector<GroupOpening> runOpenings;
     };
     void Make(std::size_t length, Kept& kept);
+    // Make, for the kept entries' cache.
+    auto Maker() {
+        return [this](std::size_t length, Kept& kept) { Make(length, kept); };
+    }
     // Of a decoded line, or of the bytes of one whose every code point is a group, in the format.
     template <class Line>
     void WriteLine(const Line& line, const Kept& kept, OutputBuffer& output) const;
